@@ -1,0 +1,78 @@
+#include "appsetup.h"
+
+#include <QCursor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QSize windowSize(424, 960);
+
+QScreen *screenWithPointer()
+{
+    if (QScreen *screen = QGuiApplication::screenAt(QCursor::pos()))
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+void centre(QQuickWindow *window)
+{
+    QScreen *screen = screenWithPointer();
+    if (!screen)
+        return;
+    window->setScreen(screen);
+    const QRect area = screen->availableGeometry();
+    QRect frame(QPoint(), window->size());
+    frame.moveCenter(area.center());
+    // A work area smaller than the window: keep its title bar reachable.
+    frame.moveTop(std::max(frame.top(), area.top()));
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    window->setPosition(frame.topLeft());
+}
+
+} // namespace
+
+namespace AppSetup {
+
+void prepareToolkit()
+{
+    // The application's own texts come from its table; Qt's built-in ones stay US English.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QQuickStyle::setStyle(u"Material"_s);
+
+    static const char *const fonts[] = {
+        ":/fonts/Roboto-Regular.ttf", ":/fonts/Roboto-Medium.ttf", ":/fonts/Roboto-Bold.ttf",
+        ":/fonts/Roboto-Black.ttf",   ":/fonts/Roboto-Light.ttf",  ":/fonts/MaterialIcons-Regular.ttf",
+    };
+    for (const char *font : fonts)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+    QGuiApplication::setFont(QFont(u"Roboto"_s));
+}
+
+void prepareEngine(QQmlEngine &engine)
+{
+    engine.addImportPath(u"qrc:/"_s);
+}
+
+void prepareWindow(QQuickWindow *window)
+{
+    window->setWindowStates(Qt::WindowNoState);
+    window->setTitle(u"Marrowby Trevanto"_s);
+    centre(window);
+    window->resize(windowSize);
+    window->setMinimumSize(windowSize);
+    centre(window);
+    window->setFlag(Qt::WindowStaysOnTopHint, true);
+    window->show();
+    window->requestActivate();
+}
+
+} // namespace AppSetup

@@ -1,0 +1,16 @@
+#pragma once
+
+class QQmlEngine;
+class QQuickWindow;
+
+namespace AppSetup {
+
+// Look and texts shared by the application and its QML tests: bundled fonts,
+// Material style, toolkit texts in US English.
+void prepareToolkit();
+// Import path for the screens' module, which lives in the resources.
+void prepareEngine(QQmlEngine &engine);
+// Normal state, 424 x 960 minimum, centred on the pointer's display, on top.
+void prepareWindow(QQuickWindow *window);
+
+} // namespace AppSetup

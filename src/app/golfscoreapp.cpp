@@ -1,0 +1,50 @@
+#include "golfscoreapp.h"
+
+#include "game/prefkeys.h"
+#include "platform/debuglog.h"
+#include "platform/preferencestore.h"
+
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+GolfScoreApp::GolfScoreApp(const QString &languageCode, bool isFirstLaunch, QObject *parent)
+    : QObject(parent),
+      _languageCode(languageCode),
+      _isFirstLaunch(isFirstLaunch),
+      m_provider(new LanguageProvider(this, languageCode))
+{
+}
+
+GolfScoreApp *GolfScoreApp::fromStore(const PreferenceStore &store, QObject *parent)
+{
+    const std::optional<QString> stored = store.getString(PrefKeys::appLanguage);
+    return new GolfScoreApp(stored.value_or(u"en"_s), !stored.has_value(), parent);
+}
+
+void GolfScoreApp::_changeLanguage(const QString &code)
+{
+    // Queued so the calling screen finishes closing before anything redraws.
+    QTimer::singleShot(0, this, [this, code] {
+        PreferenceStore store;
+        if (!store.setString(PrefKeys::appLanguage, code)) {
+            debugLog(u"ERROR saving language: "_s + store.filePath());
+            Q_EMIT languageChangeFailed(code);
+            return;
+        }
+        applyLanguage(code);
+    });
+}
+
+void GolfScoreApp::applyLanguage(const QString &code)
+{
+    if (_isFirstLaunch) {
+        _isFirstLaunch = false;
+        Q_EMIT isFirstLaunchChanged();
+    }
+    if (_languageCode != code) {
+        _languageCode = code;
+        Q_EMIT languageCodeChanged();
+    }
+    m_provider->setLanguageCode(code);
+}

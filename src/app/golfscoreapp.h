@@ -1,0 +1,46 @@
+#pragma once
+
+#include "languageprovider.h"
+
+#include <QObject>
+#include <QtQmlIntegration>
+
+class PreferenceStore;
+
+// The application root: holds the current language and the first-launch flag.
+class GolfScoreApp : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made at start-up")
+    Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageCodeChanged)
+    Q_PROPERTY(bool isFirstLaunch READ isFirstLaunch NOTIFY isFirstLaunchChanged)
+    Q_PROPERTY(LanguageProvider *provider READ provider CONSTANT)
+
+public:
+    GolfScoreApp(const QString &languageCode, bool isFirstLaunch, QObject *parent = nullptr);
+
+    // Reads the stored language: none stored means English and a first launch.
+    static GolfScoreApp *fromStore(const PreferenceStore &store, QObject *parent = nullptr);
+
+    QString languageCode() const { return _languageCode; }
+    bool isFirstLaunch() const { return _isFirstLaunch; }
+    LanguageProvider *provider() const { return m_provider; }
+
+    // Stores `code`, then switches to it; a failed write keeps the old language.
+    // Asynchronous: callers do not wait.
+    void _changeLanguage(const QString &code);
+
+Q_SIGNALS:
+    void languageCodeChanged();
+    void isFirstLaunchChanged();
+    // For tests: the store refused the write.
+    void languageChangeFailed(const QString &code);
+
+private:
+    void applyLanguage(const QString &code);
+
+    QString _languageCode;
+    bool _isFirstLaunch;
+    LanguageProvider *m_provider;
+};

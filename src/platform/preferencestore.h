@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+// The per-user key-value store: texts, integers and lists of texts in an INI
+// file. Opening one is cheap, so every operation opens its own and reads what
+// is on disk now. A write returns true only once the file is on disk.
+class PreferenceStore
+{
+public:
+    // The user's store, under $XDG_CONFIG_HOME (or ~/.config).
+    PreferenceStore();
+    explicit PreferenceStore(const QString &filePath);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore &) = delete;
+    PreferenceStore &operator=(const PreferenceStore &) = delete;
+
+    static QString defaultFilePath();
+    QString filePath() const;
+
+    // Absent keys and values of another type read as std::nullopt.
+    std::optional<QString> getString(const QString &key) const;
+    std::optional<int> getInt(const QString &key) const;
+    std::optional<QStringList> getStringList(const QString &key) const;
+
+    bool setString(const QString &key, const QString &value);
+    bool setInt(const QString &key, int value);
+    bool setStringList(const QString &key, const QStringList &value);
+    bool remove(const QString &key);
+
+private:
+    bool commit();
+
+    std::unique_ptr<QSettings> m_settings;
+};

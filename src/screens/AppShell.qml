@@ -1,0 +1,62 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import MarrowbyTrevanto
+
+// The screen stack and every move between screens.
+Item {
+    id: root
+    required property GolfScoreApp app
+    readonly property LanguageProvider provider: root.app.provider
+    readonly property alias stack: stack
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        focus: true
+    }
+
+    // The first screen is decided once; later language changes redraw, never replace.
+    Component.onCompleted: {
+        if (root.app.isFirstLaunch)
+            stack.push(settingsComponent, { firstLaunch: true }, StackView.Immediate);
+        else
+            stack.push(welcomeComponent, {}, StackView.Immediate);
+    }
+
+    function openLanguage() {
+        stack.push(settingsComponent, { firstLaunch: false });
+    }
+
+    Component {
+        id: welcomeComponent
+        WelcomeScreen {
+            provider: root.provider
+            onStartRequested: stack.replace(setupComponent)
+            onChangeLanguageRequested: root.openLanguage()
+        }
+    }
+
+    Component {
+        id: settingsComponent
+        SettingsScreen {
+            id: settings
+            provider: root.provider
+            onLanguageChosen: {
+                if (settings.firstLaunch)
+                    stack.replace(welcomeComponent);
+                else
+                    stack.pop();
+            }
+            onBackRequested: stack.pop()
+        }
+    }
+
+    Component {
+        id: setupComponent
+        SetupScreen {
+            provider: root.provider
+            onLanguageRequested: root.openLanguage()
+        }
+    }
+}

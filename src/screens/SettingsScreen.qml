@@ -1,0 +1,199 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import MarrowbyTrevanto
+
+// Choice of English, French or German. First-launch mode has no way back.
+Page {
+    id: root
+    objectName: "settingsScreen"
+    required property LanguageProvider provider
+    property bool firstLaunch: false
+    readonly property AppLocalizations l10n: root.provider.localizations
+
+    // The entry's code was handed to changeLanguage; the shell closes this screen.
+    signal languageChosen(string code)
+    signal backRequested
+
+    readonly property var languages: [
+        { code: "en", label: "English", flag: "flag_en.png" },
+        { code: "fr", label: "Français", flag: "flag_fr.png" },
+        { code: "de", label: "Deutsch", flag: "flag_de.png" }
+    ]
+
+    function choose(code: string) {
+        root.provider.changeLanguage(code);
+        root.languageChosen(code);
+    }
+
+    Keys.onEscapePressed: event => {
+        if (!root.firstLaunch)
+            root.backRequested();
+    }
+
+    header: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+            ToolButton {
+                objectName: "backButton"
+                visible: !root.firstLaunch
+                text: root.l10n.t("back")
+                display: AbstractButton.IconOnly
+                font.family: Icons.family
+                contentItem: MaterialIcon {
+                    icon: Icons.arrowBack
+                    color: "white"
+                }
+                onClicked: root.backRequested()
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                ToolTip.visible: hovered
+                ToolTip.text: text
+            }
+            Label {
+                Layout.fillWidth: true
+                Layout.leftMargin: root.firstLaunch ? 16 : 0
+                text: root.l10n.t("settings")
+                font.pixelSize: 20
+                font.weight: Font.Medium
+                elide: Label.ElideRight
+                verticalAlignment: Qt.AlignVCenter
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 24
+        spacing: 0
+
+        MaterialIcon {
+            Layout.alignment: Qt.AlignHCenter
+            icon: Icons.language
+            size: 64
+            color: Theme.green500
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            text: root.l10n.t("settings_title")
+            font.pixelSize: 26
+            font.bold: true
+            color: Theme.green500
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            text: root.l10n.t("settings_subtitle")
+            font.pixelSize: 15
+            color: Theme.darkGrey
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+
+        Repeater {
+            model: root.languages
+            delegate: LanguageButton {
+                required property var modelData
+                required property int index
+                Layout.fillWidth: true
+                Layout.topMargin: index === 0 ? 32 : 16
+                objectName: "language_" + modelData.code
+                code: modelData.code
+                label: modelData.label
+                flag: modelData.flag
+                current: modelData.code === root.provider.languageCode
+                focus: current || (index === 0 && root.languages.every(l => l.code !== root.provider.languageCode))
+                onClicked: root.choose(code)
+            }
+        }
+
+        Item { Layout.fillHeight: true }
+    }
+
+    component LanguageButton: AbstractButton {
+        id: button
+        property string code
+        property string label
+        property string flag
+        property bool current
+
+        text: button.label
+        checkable: false
+        checked: button.current
+        topPadding: 16
+        bottomPadding: 16
+        Accessible.role: Accessible.RadioButton
+        Accessible.checkable: true
+        Accessible.checked: button.current
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
+        Keys.onUpPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+        Keys.onDownPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+
+        background: Item {
+            DropShadow {
+                anchors.fill: frame
+                source: frame
+                verticalOffset: button.current ? 3 : 1
+                radius: button.current ? 8 : 3
+                samples: button.current ? 17 : 7
+                color: button.current ? "#40000000" : "#26000000"
+            }
+            Rectangle {
+                id: frame
+                anchors.fill: parent
+                radius: 12
+                border.width: button.visualFocus ? 3 : 2
+                border.color: button.visualFocus ? Theme.green900
+                                                 : (button.current ? Theme.green700 : Theme.lightGrey)
+                color: button.current ? (button.down ? Qt.darker(Theme.green700, 1.1) : Theme.green700)
+                                      : (button.down ? "#FFF1F8E9" : "white")
+            }
+        }
+
+        contentItem: Item {
+            implicitHeight: contentRow.implicitHeight
+            implicitWidth: contentRow.implicitWidth
+            Row {
+                id: contentRow
+                anchors.centerIn: parent
+                spacing: 0
+                AssetImage {
+                    objectName: "flagPicture"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 40
+                    height: 28
+                    name: button.flag
+                    MaterialIcon {
+                        anchors.centerIn: parent
+                        icon: Icons.flag
+                        size: 32
+                        color: button.current ? "white" : Theme.nearBlack
+                    }
+                }
+                Item { width: 16; height: 1 }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: button.label
+                    font.pixelSize: 20
+                    font.bold: true
+                    color: button.current ? "white" : Theme.nearBlack
+                }
+                Item { width: 12; height: 1; visible: button.current }
+                MaterialIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: button.current
+                    icon: Icons.checkCircle
+                    size: 22
+                    color: "white"
+                }
+            }
+        }
+    }
+}

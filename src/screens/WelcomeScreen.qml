@@ -1,0 +1,232 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import MarrowbyTrevanto
+
+// The opening screen: the product's name over a golf picture, start and
+// change language. Each draw forgets the last session.
+Page {
+    id: root
+    objectName: "welcomeScreen"
+    required property LanguageProvider provider
+    readonly property AppLocalizations l10n: root.provider.localizations
+
+    signal startRequested
+    signal changeLanguageRequested
+
+    background: Rectangle { color: Theme.greenDeepest }
+
+    HistoryStore { id: historyStore }
+    Component.onCompleted: historyStore.clearLastSession()
+    Connections {
+        target: root.provider
+        function onLanguageChanged() { historyStore.clearLastSession(); }
+    }
+
+    AssetImage {
+        id: picture
+        objectName: "welcomePicture"
+        anchors.fill: parent
+        name: "welcome.png"
+        asynchronous: true
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.green900 }
+                GradientStop { position: 1.0; color: Theme.greenDeepest }
+            }
+            MaterialIcon {
+                anchors.centerIn: parent
+                icon: Icons.golfCourse
+                size: 140
+                color: "#4DFFFFFF"
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#22000000" }
+            GradientStop { position: 0.55; color: "#88001500" }
+            GradientStop { position: 1.0; color: "#BB002000" }
+        }
+    }
+
+    Rectangle {
+        id: badge
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.topMargin: 24
+        anchors.rightMargin: 20
+        width: badgeRow.implicitWidth + 24
+        height: badgeRow.implicitHeight + 14
+        radius: 12
+        color: "#26FFFFFF"
+        border.width: 1
+        border.color: "#4DFFFFFF"
+
+        Row {
+            id: badgeRow
+            anchors.centerIn: parent
+            spacing: 8
+            MaterialIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                icon: Icons.golfCourse
+                size: 18
+                color: Theme.greenAccent
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    text: "Trevanto"
+                    color: Theme.greenAccent
+                    font.pixelSize: 13
+                    font.bold: true
+                }
+                Text {
+                    text: "Add-on"
+                    color: "#B3FFFFFF"
+                    font.pixelSize: 10
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Item { Layout.fillHeight: true; Layout.preferredHeight: 1 }
+
+        Item {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 100
+            Layout.preferredHeight: 100
+
+            RectangularGlow {
+                anchors.centerIn: parent
+                width: 120
+                height: 120
+                glowRadius: 20
+                spread: 0.2
+                cornerRadius: width / 2 + glowRadius
+                color: "#4D69F0AE"
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: "#802E7D32"
+            }
+            MaterialIcon {
+                anchors.centerIn: parent
+                icon: Icons.golfCourse
+                size: 54
+                color: "white"
+            }
+        }
+
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 20
+            text: "Marrowby"
+            color: "white"
+            font.pixelSize: 48
+            font.weight: Font.Black
+            layer.enabled: true
+            layer.effect: DropShadow {
+                verticalOffset: 3
+                radius: 10
+                samples: 21
+                color: "#99000000"
+            }
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: "SCORE TRACKER"
+            color: Theme.greenAccent
+            font.pixelSize: 13
+            font.letterSpacing: 5
+            font.weight: Font.Medium
+        }
+
+        Item { Layout.fillHeight: true; Layout.preferredHeight: 1 }
+
+        AppButton {
+            id: startButton
+            objectName: "startButton"
+            Layout.fillWidth: true
+            Layout.leftMargin: 32
+            Layout.rightMargin: 32
+            implicitHeight: 58
+            focus: true
+            text: root.l10n.t("start")
+            onClicked: root.startRequested()
+
+            background: Rectangle {
+                radius: 16
+                color: startButton.down ? Qt.darker(Theme.greenBright, 1.15) : Theme.greenBright
+                border.width: startButton.visualFocus ? 3 : 0
+                border.color: "white"
+            }
+            contentItem: Item {
+                implicitWidth: startRow.implicitWidth
+                implicitHeight: startRow.implicitHeight
+                Row {
+                id: startRow
+                anchors.centerIn: parent
+                spacing: 10
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: startButton.text
+                    color: Theme.nearBlack
+                    font.pixelSize: 18
+                    font.weight: Font.Black
+                    font.letterSpacing: 2
+                }
+                MaterialIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: Icons.arrowForward
+                    color: Theme.nearBlack
+                }
+                }
+            }
+        }
+
+        AppButton {
+            id: languageButton
+            objectName: "changeLanguageButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 20
+            Layout.bottomMargin: 28
+            flat: true
+            text: root.l10n.t("change_language")
+            onClicked: root.changeLanguageRequested()
+
+            background: Rectangle {
+                radius: 8
+                color: languageButton.down ? "#1AFFFFFF" : "transparent"
+                border.width: languageButton.visualFocus ? 2 : 0
+                border.color: "#B3FFFFFF"
+            }
+            contentItem: Row {
+                spacing: 8
+                MaterialIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: Icons.language
+                    size: 20
+                    color: "#B3FFFFFF"
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: languageButton.text
+                    color: "#B3FFFFFF"
+                    font.pixelSize: 15
+                }
+            }
+        }
+    }
+}

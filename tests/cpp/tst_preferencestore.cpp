@@ -1,0 +1,186 @@
+#include "platform/preferencestore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int writerListSize = 400;
+
+// Child process: rewrites one big list over and over until it is killed.
+// Every element of a generation carries that generation's number.
+int runWriter(const QString &path)
+{
+    PreferenceStore store(path);
+    const QString filler(200, u'x');
+    for (int generation = 1;; ++generation) {
+        QStringList list;
+        for (int i = 0; i < writerListSize; ++i)
+            list << QString::number(generation) + u':' + filler;
+        if (!store.setStringList(u"game_history"_s, list))
+            return 2;
+    }
+}
+
+} // namespace
+
+class TestPreferenceStore : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private Q_SLOTS:
+    void defaultLocationFollowsXdg()
+    {
+        const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+        QVERIFY(!xdg.isEmpty());
+        QVERIFY(PreferenceStore::defaultFilePath().startsWith(QString::fromLocal8Bit(xdg) + u'/'));
+    }
+
+    void absentKeys()
+    {
+        const PreferenceStore store(path(u"absent.ini"_s));
+        QVERIFY(!store.getString(u"app_language"_s));
+        QVERIFY(!store.getInt(u"last_total_rounds"_s));
+        QVERIFY(!store.getStringList(u"game_history"_s));
+    }
+
+    void textsRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << u"de"_s;
+        QTest::newRow("empty") << QString();
+        QTest::newRow("comma and spaces") << u"  a, b ,c  "_s;
+        QTest::newRow("quotes and backslashes") << u"\"quoted\" \\ back\\slash \\n '"_s;
+        QTest::newRow("markup") << u"<b>x</b> <img src=y>"_s;
+        QTest::newRow("emoji and rtl") << u"🏌️‍♀️ Zoë שלום مرحبا"_s;
+        QTest::newRow("line breaks and ini syntax") << u"a\nb\r\n[section]\nkey=value;comment"_s;
+        QTest::newRow("looks like a variant") << u"@Invalid()"_s;
+        QTest::newRow("long") << QString(10000, u'é');
+    }
+    void textsRoundTrip()
+    {
+        QFETCH(QString, text);
+        const QString file = path(u"texts.ini"_s);
+        QVERIFY(PreferenceStore(file).setString(u"app_language"_s, text));
+        QVERIFY(PreferenceStore(file).setStringList(u"last_player_names"_s, {text}));
+        QVERIFY(PreferenceStore(file).setStringList(u"game_history"_s, {text, text + u'2', text}));
+        // A second store on the same file reads back exactly what was written.
+        const PreferenceStore reader(file);
+        QCOMPARE(reader.getString(u"app_language"_s), std::optional<QString>(text));
+        QCOMPARE(reader.getStringList(u"last_player_names"_s), std::optional<QStringList>(QStringList{text}));
+        QCOMPARE(reader.getStringList(u"game_history"_s), std::optional<QStringList>(QStringList{text, text + u'2', text}));
+    }
+
+    void listsIntegersAndRemove()
+    {
+        const QString file = path(u"values.ini"_s);
+        PreferenceStore store(file);
+        QVERIFY(store.setStringList(u"game_history"_s, {}));
+        QCOMPARE(PreferenceStore(file).getStringList(u"game_history"_s), std::optional<QStringList>(QStringList{}));
+        QVERIFY(store.setInt(u"last_total_rounds"_s, -36));
+        QCOMPARE(PreferenceStore(file).getInt(u"last_total_rounds"_s), std::optional<int>(-36));
+        QVERIFY(store.remove(u"last_total_rounds"_s));
+        QVERIFY(!PreferenceStore(file).getInt(u"last_total_rounds"_s));
+        QVERIFY(store.remove(u"never_written"_s));
+    }
+
+    void wrongTypesReadAsAbsent()
+    {
+        const QString file = path(u"wrong.ini"_s);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[General]\napp_language=en, fr\nlast_total_rounds=nine\nlast_player_names=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n");
+        out.close();
+        const PreferenceStore store(file);
+        QVERIFY(!store.getString(u"app_language"_s));
+        QVERIFY(!store.getInt(u"last_total_rounds"_s));
+        QVERIFY(!store.getStringList(u"last_player_names"_s));
+    }
+
+    void unreadableFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QByteArray random(4096, '\0');
+        QRandomGenerator generator(42);
+        generator.fillRange(reinterpret_cast<quint32 *>(random.data()), random.size() / 4);
+        QTest::newRow("random bytes") << random;
+        QTest::newRow("truncated") << QByteArray("[General]\ngame_history=\"{\\\"date\\\":\\\"14/12");
+        QTest::newRow("binary zeros") << QByteArray(512, '\0');
+        QTest::newRow("only brackets") << QByteArray("[[[[\n]]]]=\n=\n");
+    }
+    void unreadableFiles()
+    {
+        QFETCH(QByteArray, content);
+        const QString file = path(u"garbled.ini"_s);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(content);
+        out.close();
+        // Reading never fails hard; whatever comes back for a key is of the asked type or absent.
+        PreferenceStore store(file);
+        store.getString(u"app_language"_s);
+        store.getInt(u"last_total_rounds"_s);
+        store.getStringList(u"game_history"_s);
+        // A later write either lands or reports failure; it never reports success for nothing.
+        if (store.setString(u"app_language"_s, u"fr"_s))
+            QCOMPARE(PreferenceStore(file).getString(u"app_language"_s), std::optional<QString>(u"fr"_s));
+    }
+
+    void failedWriteReported()
+    {
+        // The folder for the file cannot exist: its parent is a plain file.
+        QFile blocker(path(u"blocker"_s));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        PreferenceStore store(path(u"blocker/sub/preferences.ini"_s));
+        QVERIFY(!store.setString(u"app_language"_s, u"de"_s));
+        QVERIFY(!store.remove(u"app_language"_s));
+    }
+
+    void killedWriterLeavesWholeFile()
+    {
+        const QString file = path(u"killed.ini"_s);
+        QRandomGenerator generator(7);
+        int checked = 0;
+        for (int round = 0; round < 12; ++round) {
+            QProcess writer;
+            writer.start(QCoreApplication::applicationFilePath(), {u"--writer"_s, file});
+            QVERIFY(writer.waitForStarted());
+            QTest::qWait(20 + int(generator.bounded(120)));
+            ::kill(pid_t(writer.processId()), SIGKILL);
+            QVERIFY(writer.waitForFinished());
+
+            const std::optional<QStringList> list = PreferenceStore(file).getStringList(u"game_history"_s);
+            if (!list)
+                continue; // killed before its first write ever landed
+            QCOMPARE(list->size(), writerListSize);
+            const QString generation = list->first().section(u':', 0, 0);
+            for (const QString &entry : *list)
+                QCOMPARE(entry.section(u':', 0, 0), generation);
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--writer") == 0)
+        return runWriter(QString::fromLocal8Bit(argv[2]));
+    TestPreferenceStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_preferencestore.moc"

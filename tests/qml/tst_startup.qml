@@ -1,0 +1,212 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import MarrowbyTrevanto
+import MarrowbyTrevanto.Test
+
+// The first screens: first launch, language changes and the first-screen rule.
+Item {
+    id: window
+    width: 424
+    height: 960
+
+TestCase {
+    id: testCase
+    name: "Startup"
+    when: windowShown
+
+    Component {
+        id: shellComponent
+        AppShell {
+            width: 424
+            height: 960
+        }
+    }
+
+    function startShell() {
+        const app = TestSupport.createApp();
+        const shell = createTemporaryObject(shellComponent, window, { app: app });
+        verify(shell);
+        return shell;
+    }
+
+    function findNamed(item, name) {
+        if (!item)
+            return null;
+        if (item.objectName === name)
+            return item;
+        const kids = item.children;
+        for (let i = 0; i < kids.length; ++i) {
+            const found = findNamed(kids[i], name);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    // The visible item showing exactly `text`.
+    function findText(item, text) {
+        if (!item || !item.visible)
+            return null;
+        if (item.text === text)
+            return item;
+        const kids = item.children;
+        for (let i = 0; i < kids.length; ++i) {
+            const found = findText(kids[i], text);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    function languageButton(screen, code) {
+        return findNamed(screen, "language_" + code);
+    }
+
+    function waitForTop(shell, name) {
+        tryVerify(() => shell.stack.currentItem && shell.stack.currentItem.objectName === name
+                  && !shell.stack.busy, 3000, "top screen " + name);
+        return shell.stack.currentItem;
+    }
+
+    function init() {
+        TestSupport.clearStore();
+        Theme.assetRoot = "qrc:/assets/";
+    }
+
+    function test_firstLaunchFlow() {
+        const shell = startShell();
+        const settings = waitForTop(shell, "settingsScreen");
+        verify(settings.firstLaunch);
+        compare(findNamed(settings, "backButton").visible, false);
+        const english = languageButton(settings, "en");
+        verify(english.checked);
+        verify(!languageButton(settings, "de").checked);
+        verify(findText(settings, "Choose your language"));
+
+        mouseClick(languageButton(settings, "de"));
+        const welcome = waitForTop(shell, "welcomeScreen");
+        tryCompare(findNamed(welcome, "startButton"), "text", "STARTEN");
+        compare(findNamed(welcome, "changeLanguageButton").text, "Sprache ändern");
+        compare(TestSupport.storedText("app_language"), "de");
+
+        // The next start opens directly on the welcome screen in German.
+        const next = startShell();
+        const nextWelcome = waitForTop(next, "welcomeScreen");
+        compare(findNamed(nextWelcome, "startButton").text, "STARTEN");
+        compare(next.stack.depth, 1);
+    }
+
+    function test_firstScreen_data() {
+        return [
+            { tag: "french", stored: "fr", start: "COMMENCER", change: "Changer de langue" },
+            { tag: "unknown code", stored: "xx", start: "START", change: "Change language" }
+        ];
+    }
+    function test_firstScreen(data) {
+        TestSupport.storeText("app_language", data.stored);
+        const shell = startShell();
+        const welcome = waitForTop(shell, "welcomeScreen");
+        compare(findNamed(welcome, "startButton").text, data.start);
+        compare(findNamed(welcome, "changeLanguageButton").text, data.change);
+        // Fixed texts stay as they are.
+        verify(findText(welcome, "Marrowby"));
+        verify(findText(welcome, "SCORE TRACKER"));
+    }
+
+    function test_unknownStoredCodeMarksNothing() {
+        TestSupport.storeText("app_language", "xx");
+        const shell = startShell();
+        waitForTop(shell, "welcomeScreen");
+        mouseClick(findNamed(shell.stack.currentItem, "changeLanguageButton"));
+        const settings = waitForTop(shell, "settingsScreen");
+        for (const label of ["en", "fr", "de"])
+            verify(!languageButton(settings, label).checked, label);
+    }
+
+    function test_backArrowStoresNothing() {
+        TestSupport.storeText("app_language", "fr");
+        const shell = startShell();
+        const welcome = waitForTop(shell, "welcomeScreen");
+        mouseClick(findNamed(welcome, "changeLanguageButton"));
+        const settings = waitForTop(shell, "settingsScreen");
+        verify(!settings.firstLaunch);
+        verify(languageButton(settings, "fr").checked);
+        const back = findNamed(settings, "backButton");
+        verify(back.visible);
+        mouseClick(back);
+        waitForTop(shell, "welcomeScreen");
+        compare(shell.stack.depth, 1);
+        compare(TestSupport.storedText("app_language"), "fr");
+        compare(findNamed(welcome, "startButton").text, "COMMENCER");
+    }
+
+    function test_changeRedrawsScreensBelow() {
+        TestSupport.storeText("app_language", "en");
+        const shell = startShell();
+        const welcome = waitForTop(shell, "welcomeScreen");
+        mouseClick(findNamed(welcome, "changeLanguageButton"));
+        const settings = waitForTop(shell, "settingsScreen");
+        // The hidden welcome screen follows while the language screen is still on top.
+        shell.provider.changeLanguage("fr");
+        tryCompare(findNamed(welcome, "startButton"), "text", "COMMENCER");
+        compare(shell.stack.currentItem, settings);
+        compare(findText(settings, "Langue").visible, true);
+    }
+
+    function test_changeFromSetupKeepsIt() {
+        TestSupport.storeText("app_language", "en");
+        const shell = startShell();
+        waitForTop(shell, "welcomeScreen");
+        keyClick(Qt.Key_Return); // the start button has the focus
+        const setup = waitForTop(shell, "setupScreen");
+        compare(shell.stack.depth, 1);
+        mouseClick(findNamed(setup, "settingsButton"));
+        const settings = waitForTop(shell, "settingsScreen");
+        mouseClick(languageButton(settings, "en"));
+        waitForTop(shell, "setupScreen");
+        compare(shell.stack.currentItem, setup);
+        mouseClick(findNamed(setup, "settingsButton"));
+        mouseClick(languageButton(waitForTop(shell, "settingsScreen"), "de"));
+        waitForTop(shell, "setupScreen");
+        tryCompare(setup.l10n, "languageCode", "de");
+        verify(findText(setup, "Spielformat"));
+    }
+
+    function test_keyboardChoosesLanguage() {
+        const shell = startShell();
+        const settings = waitForTop(shell, "settingsScreen");
+        // English has the focus; Down moves to Français and Space chooses it.
+        keyClick(Qt.Key_Down);
+        verify(languageButton(settings, "fr").activeFocus);
+        keyClick(Qt.Key_Space);
+        const welcome = waitForTop(shell, "welcomeScreen");
+        tryCompare(findNamed(welcome, "startButton"), "text", "COMMENCER");
+    }
+
+    function test_welcomeForgetsLastSession() {
+        TestSupport.storeText("app_language", "en");
+        TestSupport.storeList("last_player_names", ["Anna", "Ben"]);
+        TestSupport.storeInt("last_total_rounds", 12);
+        const shell = startShell();
+        waitForTop(shell, "welcomeScreen");
+        tryVerify(() => !TestSupport.hasKey("last_player_names") && !TestSupport.hasKey("last_total_rounds"));
+    }
+
+    function test_missingPictures() {
+        TestSupport.storeText("app_language", "en");
+        Theme.assetRoot = "qrc:/no-such-folder/";
+        const shell = startShell();
+        const welcome = waitForTop(shell, "welcomeScreen");
+        tryVerify(() => findNamed(welcome, "welcomePicture").failed);
+        verify(findNamed(welcome, "startButton").visible);
+        mouseClick(findNamed(welcome, "changeLanguageButton"));
+        const settings = waitForTop(shell, "settingsScreen");
+        const flag = findNamed(languageButton(settings, "de"), "flagPicture");
+        tryVerify(() => flag.failed);
+        mouseClick(languageButton(settings, "de"));
+        waitForTop(shell, "welcomeScreen");
+        compare(TestSupport.storedText("app_language"), "de");
+    }
+}
+}
