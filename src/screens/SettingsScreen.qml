@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
 import MarrowbyTrevanto
@@ -34,6 +35,7 @@ Page {
     }
 
     header: ToolBar {
+        Material.foreground: "white"
         RowLayout {
             anchors.fill: parent
             spacing: 0
@@ -136,32 +138,27 @@ Page {
         Keys.onUpPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
         Keys.onDownPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
 
-        background: Item {
-            DropShadow {
-                anchors.fill: frame
-                source: frame
-                verticalOffset: button.current ? 3 : 1
-                radius: button.current ? 8 : 3
-                samples: button.current ? 17 : 7
-                color: button.current ? "#40000000" : "#26000000"
-            }
-            Rectangle {
-                id: frame
-                anchors.fill: parent
+        background: Rectangle {
                 radius: 12
+                layer.enabled: true
+                layer.effect: DropShadow {
+                    transparentBorder: true
+                    verticalOffset: button.current ? 3 : 1
+                    radius: button.current ? 8 : 3
+                    samples: button.current ? 17 : 7
+                    color: button.current ? "#40000000" : "#26000000"
+                }
                 border.width: button.visualFocus ? 3 : 2
                 border.color: button.visualFocus ? Theme.green900
                                                  : (button.current ? Theme.green700 : Theme.lightGrey)
                 color: button.current ? (button.down ? Qt.darker(Theme.green700, 1.1) : Theme.green700)
                                       : (button.down ? "#FFF1F8E9" : "white")
-            }
         }
 
         contentItem: Item {
-            implicitHeight: contentRow.implicitHeight
-            implicitWidth: contentRow.implicitWidth
+            // The tallest piece is the 28-high flag.
+            implicitHeight: 28
             Row {
-                id: contentRow
                 anchors.centerIn: parent
                 spacing: 0
                 AssetImage {

@@ -173,10 +173,8 @@ Page {
                 border.color: "white"
             }
             contentItem: Item {
-                implicitWidth: startRow.implicitWidth
-                implicitHeight: startRow.implicitHeight
+                implicitHeight: 24
                 Row {
-                id: startRow
                 anchors.centerIn: parent
                 spacing: 10
                 Text {

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the application into build/ and starts it.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/install-deps.sh" packages-app.txt
+cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build "$top/build"
+exec "$top/build/marrowby-trevanto"
