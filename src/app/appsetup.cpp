@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QFont>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
@@ -9,6 +10,9 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScreen>
+
+#include <chrono>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -73,6 +77,33 @@ void prepareWindow(QQuickWindow *window)
     window->setFlag(Qt::WindowStaysOnTopHint, true);
     window->show();
     window->requestActivate();
+}
+
+} // namespace AppSetup
+
+namespace AppSetup {
+
+void reportFirstFrameIfAsked(QQuickWindow *window)
+{
+    if (qEnvironmentVariableIsEmpty("MT_BENCH_FIRST_FRAME"))
+        return;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [] {
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            QFile status(u"/proc/self/status"_s);
+            QByteArray peak;
+            if (status.open(QIODevice::ReadOnly))
+                for (const QByteArray &line : status.readAll().split('\n'))
+                    if (line.startsWith("VmHWM:"))
+                        peak = line.mid(6).trimmed();
+            std::printf("first_frame_ns=%lld peak_memory=%s\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                        peak.constData());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace AppSetup

@@ -12,5 +12,8 @@ void prepareToolkit();
 void prepareEngine(QQmlEngine &engine);
 // Normal state, 424 x 960 minimum, centred on the pointer's display, on top.
 void prepareWindow(QQuickWindow *window);
+// With MT_BENCH_FIRST_FRAME set, prints the wall-clock time of the first
+// frame and the peak memory, then quits: the start-up benchmark reads it.
+void reportFirstFrameIfAsked(QQuickWindow *window);
 
 } // namespace AppSetup

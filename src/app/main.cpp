@@ -29,7 +29,9 @@ int main(int argc, char *argv[])
     engine.load(QUrl(u"qrc:/MarrowbyTrevanto/Main.qml"_s));
     if (engine.rootObjects().isEmpty())
         return 1;
-    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
+        AppSetup::reportFirstFrameIfAsked(window);
         AppSetup::prepareWindow(window);
+    }
     return QGuiApplication::exec();
 }

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Start-up to the first frame and peak memory of the application (first screen:
+# the welcome screen) beside an empty Qt Quick Controls window, in one run.
+# Usage: bench/startup/run.sh [build-dir] [runs]
+set -euo pipefail
+build=${1:-build}
+runs=${2:-15}
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+mkdir -p "$config/marrowby-trevanto"
+printf '[General]\napp_language=en\n' > "$config/marrowby-trevanto/preferences.ini"
+
+measure() { # prints "<ms> <peak kB>" for one start
+    local start out frame
+    start=$(date +%s%N)
+    out=$(XDG_CONFIG_HOME=$config MT_BENCH_FIRST_FRAME=1 "$@" 2>/dev/null | grep first_frame_ns)
+    frame=${out#first_frame_ns=}
+    frame=${frame%% *}
+    echo "$(( (frame - start) / 1000 )) ${out##*peak_memory=}"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+app_times=(); ref_times=(); app_mem=(); ref_mem=()
+for ((i = 0; i < runs; ++i)); do
+    # Alternate so that both see the same machine state.
+    read -r t m _ < <(measure "$build/bench/bench-empty-window"); ref_times+=("$t"); ref_mem+=("$m")
+    read -r t m _ < <(measure "$build/marrowby-trevanto"); app_times+=("$t"); app_mem+=("$m")
+done
+ref_t=$(printf '%s\n' "${ref_times[@]}" | median)
+app_t=$(printf '%s\n' "${app_times[@]}" | median)
+ref_m=$(printf '%s\n' "${ref_mem[@]}" | median)
+app_m=$(printf '%s\n' "${app_mem[@]}" | median)
+printf 'first frame (median of %d, µs): empty window %d, application %d, ratio %.2f\n' \
+    "$runs" "$ref_t" "$app_t" "$(echo "$app_t / $ref_t" | bc -l)"
+printf 'peak memory (median, kB):      empty window %d, application %d, ratio %.2f\n' \
+    "$ref_m" "$app_m" "$(echo "$app_m / $ref_m" | bc -l)"
