@@ -2,8 +2,10 @@
 
 // QML names for the core types, which stay free of any QML dependency.
 
+#include "game/gameengine.h"
 #include "game/historystore.h"
 #include "game/player.h"
+#include "game/playerlist.h"
 #include "l10n/applocalizations.h"
 
 #include <QtQml/qqml.h>
@@ -29,4 +31,28 @@ struct HistoryStoreForeign
     Q_GADGET
     QML_FOREIGN(HistoryStore)
     QML_NAMED_ELEMENT(HistoryStore)
+};
+
+struct PlayerListForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PlayerList)
+    QML_NAMED_ELEMENT(PlayerList)
+    QML_UNCREATABLE("Made by PlayerLists.fromNames")
+};
+
+// PlayerLists.fromNames(names) makes the players of a new game.
+struct PlayerListFactoryForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PlayerListFactory)
+    QML_NAMED_ELEMENT(PlayerLists)
+    QML_SINGLETON
+};
+
+struct GameEngineForeign
+{
+    Q_GADGET
+    QML_FOREIGN(GameEngine)
+    QML_NAMED_ELEMENT(GameEngine)
 };
