@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import MarrowbyTrevanto
 
 // The screen stack and every move between screens.
@@ -9,6 +10,10 @@ Item {
     required property GolfScoreApp app
     readonly property LanguageProvider provider: root.app.provider
     readonly property alias stack: stack
+
+    Material.theme: Material.Light
+    Material.primary: Material.Green
+    Material.accent: Material.Green
 
     StackView {
         id: stack
