@@ -2,9 +2,14 @@
 
 // QML names for the core types, which stay free of any QML dependency.
 
+#include "game/gameengine.h"
+#include "game/gamesetup.h"
 #include "game/historystore.h"
 #include "game/player.h"
+#include "game/playerlist.h"
+#include "game/shotchoicemodel.h"
 #include "l10n/applocalizations.h"
+#include "platform/urlopener.h"
 
 #include <QtQml/qqml.h>
 
@@ -29,4 +34,50 @@ struct HistoryStoreForeign
     Q_GADGET
     QML_FOREIGN(HistoryStore)
     QML_NAMED_ELEMENT(HistoryStore)
+};
+
+struct GameSetupForeign
+{
+    Q_GADGET
+    QML_FOREIGN(GameSetup)
+    QML_NAMED_ELEMENT(GameSetup)
+};
+
+struct UrlOpenerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(UrlOpener)
+    QML_NAMED_ELEMENT(UrlOpener)
+    QML_UNCREATABLE("Replaced through AboutInfo.urlOpener")
+};
+
+struct ShotChoiceModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ShotChoiceModel)
+    QML_NAMED_ELEMENT(ShotChoiceModel)
+};
+
+struct PlayerListForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PlayerList)
+    QML_NAMED_ELEMENT(PlayerList)
+    QML_UNCREATABLE("Made by PlayerLists.fromNames")
+};
+
+// PlayerLists.fromNames(names) makes the players of a new game.
+struct PlayerListFactoryForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PlayerListFactory)
+    QML_NAMED_ELEMENT(PlayerLists)
+    QML_SINGLETON
+};
+
+struct GameEngineForeign
+{
+    Q_GADGET
+    QML_FOREIGN(GameEngine)
+    QML_NAMED_ELEMENT(GameEngine)
 };

@@ -1,0 +1,452 @@
+#include "gameengine.h"
+
+#include "gamehistory.h"
+#include "l10n/applocalizations.h"
+#include "platform/debuglog.h"
+#include "platform/preferencestore.h"
+#include "pointstable.h"
+#include "prefkeys.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+GameEngine::GameEngine(QObject *parent)
+    : QObject(parent), m_turnTimer(new QTimer(this)), m_clock([] { return QDateTime::currentDateTime(); })
+{
+    m_turnTimer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the turn must not pass before 900 ms.
+    m_turnTimer->setTimerType(Qt::PreciseTimer);
+    m_turnTimer->setInterval(defaultTurnDelayMs);
+    connect(m_turnTimer, &QTimer::timeout, this, [this] {
+        m_inputLocked = false;
+        _nextPlayer();
+    });
+}
+
+void GameEngine::setPlayers(PlayerList *players)
+{
+    if (m_started || players == m_players)
+        return;
+    if (m_players)
+        disconnect(m_players, nullptr, this, nullptr);
+    m_players = players;
+    if (players)
+        connect(players, &QObject::destroyed, this, &GameEngine::dropPlayers);
+    Q_EMIT argumentsChanged();
+}
+
+void GameEngine::setTotalRounds(int rounds)
+{
+    if (m_started || rounds == m_totalRounds)
+        return;
+    m_totalRounds = rounds;
+    Q_EMIT argumentsChanged();
+}
+
+void GameEngine::setActivePlayers(const QList<Player *> &players)
+{
+    if (m_started)
+        return;
+    m_activePlayersArgument = players;
+    m_hasActivePlayersArgument = true;
+    Q_EMIT stateChanged();
+}
+
+void GameEngine::setActivePlayersForQml(const QVariantList &players)
+{
+    setActivePlayers(PlayerList::fromVariantList(players));
+}
+
+void GameEngine::setIsPlayoff(bool playoff)
+{
+    if (m_started || playoff == m_isPlayoff)
+        return;
+    m_isPlayoff = playoff;
+    Q_EMIT argumentsChanged();
+}
+
+void GameEngine::setPlayoffRound(int round)
+{
+    if (m_started || round == m_playoffRound)
+        return;
+    m_playoffRound = round;
+    Q_EMIT argumentsChanged();
+}
+
+void GameEngine::setStartTime(const QDateTime &time)
+{
+    if (m_started || time == m_startTimeArgument)
+        return;
+    m_startTimeArgument = time;
+    Q_EMIT argumentsChanged();
+}
+
+void GameEngine::setRegularTotalRounds(int rounds)
+{
+    if (m_started || rounds == m_regularTotalRounds)
+        return;
+    m_regularTotalRounds = rounds;
+    Q_EMIT argumentsChanged();
+}
+
+void GameEngine::setLanguageCode(const QString &code)
+{
+    if (code == m_languageCode)
+        return;
+    m_languageCode = code;
+    Q_EMIT languageCodeChanged();
+}
+
+void GameEngine::setShowGreenMenu(bool show)
+{
+    if (show == m_showGreenMenu)
+        return;
+    m_showGreenMenu = show;
+    Q_EMIT stateChanged();
+}
+
+void GameEngine::setExpandedIndex(int index)
+{
+    if (index < 0 || index >= allPlayers().size())
+        index = noRow;
+    if (index == m_expandedIndex)
+        return;
+    m_expandedIndex = index;
+    Q_EMIT stateChanged();
+}
+
+void GameEngine::setTurnDelay(int ms)
+{
+    m_turnTimer->setInterval(ms);
+}
+
+const QList<Player *> &GameEngine::allPlayers() const
+{
+    static const QList<Player *> none;
+    return m_players ? m_players->players() : none;
+}
+
+int GameEngine::totalShotsLimit() const
+{
+    return m_totalRounds * int(m_activePlayers.size());
+}
+
+Player *GameEngine::currentPlayer() const
+{
+    return m_activePlayers.value(m_currentPlayerIndex, nullptr);
+}
+
+int GameEngine::currentRound() const
+{
+    return m_activePlayers.isEmpty() ? 1 : m_totalShots / int(m_activePlayers.size()) + 1;
+}
+
+bool GameEngine::isLastRound() const
+{
+    return currentRound() == m_totalRounds;
+}
+
+bool GameEngine::isActiveName(const QString &name) const
+{
+    return std::any_of(m_activePlayers.cbegin(), m_activePlayers.cend(),
+                       [&name](const Player *p) { return p->name() == name; });
+}
+
+QList<Player *> GameEngine::sortedPlayers() const
+{
+    QList<Player *> sorted = allPlayers();
+    if (!m_isPlayoff) {
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const Player *a, const Player *b) { return a->score() < b->score(); });
+        return sorted;
+    }
+    // Playoff players first by this hole's score, then the rest by game score.
+    const auto key = [this](const Player *p) {
+        const bool active = isActiveName(p->name());
+        return std::pair<int, int>(active ? 0 : 1, active ? p->playoffScore() : p->score());
+    };
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&key](const Player *a, const Player *b) { return key(a) < key(b); });
+    return sorted;
+}
+
+int GameEngine::holesPlayed(Player *player) const
+{
+    if (!player)
+        return 0;
+    return m_isPlayoff ? player->playoffShots() : player->shots();
+}
+
+bool GameEngine::isPlayoffParticipant(Player *player) const
+{
+    return m_isPlayoff && player && isActiveName(player->name());
+}
+
+bool GameEngine::canExpand(Player *player) const
+{
+    if (!player)
+        return false;
+    if (m_isPlayoff)
+        return isPlayoffParticipant(player) && !player->playoffHistory().isEmpty();
+    return !player->history().isEmpty();
+}
+
+void GameEngine::correctShot(Player *player, int k, int points)
+{
+    if (m_isPlayoff || !player || k < 0 || k >= player->history().size() || !PointsTable::byPoints(points))
+        return;
+    const ShotEntry &entry = player->history().at(k);
+    if (entry.points != points)
+        player->correctShot(entry.shot, points, AppLocalizations::labelFromPoints(m_languageCode, points));
+}
+
+void GameEngine::toggleRow(int position)
+{
+    const QList<Player *> sorted = sortedPlayers();
+    if (position < 0 || position >= sorted.size() || !canExpand(sorted.at(position)))
+        return;
+    m_expandedIndex = m_expandedIndex == position ? noRow : position;
+    Q_EMIT stateChanged();
+}
+
+void GameEngine::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_totalRounds = std::max(1, m_totalRounds);
+    m_startTime = m_startTimeArgument.isValid() ? m_startTimeArgument : m_clock();
+    if (m_hasActivePlayersArgument) {
+        // Only players of this game can take turns: they live as long as the list.
+        for (Player *player : std::as_const(m_activePlayersArgument)) {
+            if (allPlayers().contains(player))
+                m_activePlayers.append(player);
+        }
+    } else {
+        m_activePlayers = allPlayers();
+    }
+    if (m_activePlayers.isEmpty()) {
+        m_finished = true; // nobody to play: stay inert
+        Q_EMIT stateChanged();
+        return;
+    }
+    if (m_isPlayoff) {
+        for (Player *player : std::as_const(m_activePlayers))
+            player->resetPlayoff();
+    }
+    // Corrections change scores directly; the leaderboard must follow.
+    for (Player *player : allPlayers())
+        connect(player, &Player::changed, this, &GameEngine::stateChanged);
+    Q_EMIT stateChanged();
+    Q_EMIT fairPlayCheckDue();
+}
+
+void GameEngine::dropPlayers()
+{
+    m_players = nullptr;
+    m_activePlayers.clear();
+    m_activePlayersArgument.clear();
+    m_turnTimer->stop();
+    m_inputLocked = false;
+    m_finished = true;
+    m_expandedIndex = noRow;
+    Q_EMIT stateChanged();
+}
+
+void GameEngine::_applyPoints(int points)
+{
+    if (m_inputLocked || !m_started || m_finished || !PointsTable::byPoints(points))
+        return;
+    Player *shooter = currentPlayer();
+    if (!shooter)
+        return;
+    m_inputLocked = true;
+    Q_EMIT scoreAnimationRequested(points);
+    const QString label = AppLocalizations::labelFromPoints(m_languageCode, points);
+    if (m_isPlayoff)
+        shooter->addPlayoffShot(points, label);
+    else
+        shooter->addShot(points, label);
+    m_showGreenMenu = false;
+    m_turnTimer->start();
+    Q_EMIT stateChanged();
+}
+
+void GameEngine::_nextPlayer()
+{
+    Player *shooter = currentPlayer();
+    if (!shooter)
+        return;
+    ++m_totalShots;
+    m_currentPlayerIndex = (m_currentPlayerIndex + 1) % int(m_activePlayers.size());
+    m_fairPlayWarningShown = false;
+    _updateExpandedPlayer(shooter);
+    if (m_totalShots < totalShotsLimit()) {
+        Q_EMIT stateChanged();
+        Q_EMIT fairPlayCheckDue();
+        return;
+    }
+    m_finished = true;
+    Q_EMIT stateChanged();
+    _finishRound();
+}
+
+void GameEngine::_updateExpandedPlayer(Player *player)
+{
+    const QList<Player *> sorted = sortedPlayers();
+    const auto found = std::find_if(sorted.cbegin(), sorted.cend(),
+                                    [player](const Player *p) { return p->name() == player->name(); });
+    const bool hasShots = m_isPlayoff ? !player->playoffHistory().isEmpty() : !player->history().isEmpty();
+    m_expandedIndex = hasShots && found != sorted.cend() ? int(found - sorted.cbegin()) : noRow;
+}
+
+bool GameEngine::_shouldShowFairPlayWarning() const
+{
+    const Player *current = currentPlayer();
+    if (!current || !isLastRound() || m_isPlayoff || m_fairPlayWarningShown)
+        return false;
+    return std::all_of(m_activePlayers.cbegin(), m_activePlayers.cend(), [current](const Player *other) {
+        return other->name() == current->name() || qint64(other->score()) - 4 >= current->score();
+    });
+}
+
+bool GameEngine::_checkAndShowFairPlayWarning()
+{
+    if (!m_started || m_finished || !_shouldShowFairPlayWarning())
+        return false;
+    m_fairPlayWarningShown = true;
+    Q_EMIT stateChanged();
+    Q_EMIT fairPlayWarningRequested();
+    return true;
+}
+
+void GameEngine::_finishRound()
+{
+    if (m_isPlayoff)
+        _checkPlayoffResult();
+    else
+        _checkForTieOrFinish();
+}
+
+int GameEngine::savedRounds() const
+{
+    return m_regularTotalRounds > 0 ? m_regularTotalRounds : m_totalRounds;
+}
+
+void GameEngine::_checkForTieOrFinish()
+{
+    QList<Player *> sorted = allPlayers();
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Player *a, const Player *b) { return a->score() < b->score(); });
+    const int best = sorted.first()->score();
+    QList<Player *> tied;
+    for (Player *player : std::as_const(sorted)) {
+        if (player->score() == best)
+            tied.append(player);
+    }
+    if (tied.size() < 2) {
+        _saveGame(sorted.first(), false);
+        Q_EMIT winnerDecided(false, nullptr);
+        return;
+    }
+    Q_EMIT playoffRequired(PlayerList::toVariantList(tied), 1, m_startTime, savedRounds());
+}
+
+void GameEngine::_checkPlayoffResult()
+{
+    QList<Player *> sorted = m_activePlayers;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Player *a, const Player *b) { return a->playoffScore() < b->playoffScore(); });
+    const int best = sorted.first()->playoffScore();
+    QList<Player *> tied;
+    for (Player *player : std::as_const(sorted)) {
+        if (player->playoffScore() == best)
+            tied.append(player);
+    }
+    if (tied.size() < 2) {
+        _savePlayoffResult(sorted.first());
+        return;
+    }
+    Q_EMIT playoffRequired(PlayerList::toVariantList(tied), m_playoffRound + 1, m_startTime, savedRounds());
+}
+
+void GameEngine::_savePlayoffResult(Player *winner)
+{
+    _saveGame(winner, true);
+    Q_EMIT winnerDecided(true, winner);
+}
+
+namespace {
+
+Json shotObject(const ShotEntry &entry)
+{
+    Json object = Json::object();
+    object["label"] = entry.label.toStdString();
+    object["points"] = entry.points;
+    object["shot"] = entry.shot;
+    return object;
+}
+
+} // namespace
+
+void GameEngine::_saveGame(Player *winner, bool wonInPlayoff)
+{
+    const QDateTime end = m_clock();
+    // A clock set back during the game gives 0, not a negative length.
+    const qint64 seconds = std::clamp<qint64>(m_startTime.msecsTo(end) / 1000, 0, std::numeric_limits<int>::max());
+    const QString path = m_storeFilePath.isEmpty() ? PreferenceStore::defaultFilePath() : m_storeFilePath;
+    const int rounds = savedRounds();
+    {
+        // Side values: a failure is logged and the game is still saved.
+        PreferenceStore store(path);
+        QStringList names;
+        for (const Player *player : allPlayers())
+            names.append(player->name());
+        if (!store.setStringList(PrefKeys::lastPlayerNames, names))
+            debugLog(u"ERROR saving last session: could not write "_s + PrefKeys::lastPlayerNames);
+        if (!store.setInt(PrefKeys::lastTotalRounds, rounds))
+            debugLog(u"ERROR saving last session: could not write "_s + PrefKeys::lastTotalRounds);
+    }
+
+    GameRecord record;
+    record.date = m_clock().toString(u"dd/MM/yyyy HH:mm"_s);
+    record.winner = winner->name();
+    record.winnerScore = winner->score();
+    record.winnerShots = std::clamp(winner->shots(), 0, rounds) + winner->playoffShots();
+    for (const Player *player : PlayerList::ranking(allPlayers(), wonInPlayoff, winner)) {
+        const int gameShots = std::clamp(player->shots(), 0, rounds);
+        Json history = Json::array();
+        for (const ShotEntry &entry : player->history())
+            history.push_back(shotObject(entry));
+        for (const ShotEntry &entry : player->playoffHistory()) {
+            Json object = shotObject(entry);
+            object["shot"] = gameShots + entry.shot;
+            object["isPlayoff"] = true;
+            object["playoffShot"] = entry.shot;
+            history.push_back(std::move(object));
+        }
+        Json entry = Json::object();
+        entry["name"] = player->name().toStdString();
+        entry["score"] = player->score();
+        entry["shots"] = gameShots + player->playoffShots();
+        entry["history"] = std::move(history);
+        record.players.push_back(std::move(entry));
+    }
+    record.durationSeconds = int(seconds);
+    record.wonInPlayoff = wonInPlayoff;
+    record.totalRounds = rounds;
+
+    QString text;
+    try {
+        text = QString::fromStdString(record.toJson().dump());
+    } catch (const std::exception &e) {
+        debugLog(u"ERROR saving history: "_s + QString::fromUtf8(e.what()));
+        return;
+    }
+    GameHistory::append(path, text);
+}

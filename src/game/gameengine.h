@@ -1,0 +1,182 @@
+#pragma once
+
+#include "playerlist.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+
+#include <functional>
+
+class QTimer;
+
+// The turn engine of one game screen: the regular game or one playoff hole.
+// The screen creates it, sets the arguments, calls start() once and then
+// forwards one call per user action. The turn timer is a child, so an engine
+// destroyed with its screen passes no turn and ends nothing.
+class GameEngine : public QObject
+{
+    Q_OBJECT
+    // Arguments: set before start(), fixed afterwards.
+    Q_PROPERTY(PlayerList *players READ players WRITE setPlayers NOTIFY argumentsChanged)
+    Q_PROPERTY(int totalRounds READ totalRounds WRITE setTotalRounds NOTIFY argumentsChanged)
+    Q_PROPERTY(QVariantList activePlayers READ activePlayersForQml WRITE setActivePlayersForQml NOTIFY stateChanged)
+    Q_PROPERTY(bool isPlayoff READ isPlayoff WRITE setIsPlayoff NOTIFY argumentsChanged)
+    Q_PROPERTY(int playoffRound READ playoffRound WRITE setPlayoffRound NOTIFY argumentsChanged)
+    Q_PROPERTY(QDateTime startTime READ startTimeArgument WRITE setStartTime NOTIFY argumentsChanged)
+    Q_PROPERTY(int regularTotalRounds READ regularTotalRounds WRITE setRegularTotalRounds NOTIFY argumentsChanged)
+    // The language new shot labels are written in.
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY languageCodeChanged)
+
+    // State.
+    Q_PROPERTY(int _currentPlayerIndex READ currentPlayerIndex NOTIFY stateChanged)
+    Q_PROPERTY(bool _showGreenMenu READ showGreenMenu WRITE setShowGreenMenu NOTIFY stateChanged)
+    Q_PROPERTY(int _totalShots READ totalShots NOTIFY stateChanged)
+    Q_PROPERTY(int _expandedIndex READ expandedIndex WRITE setExpandedIndex NOTIFY stateChanged)
+    Q_PROPERTY(QDateTime _startTime READ startTime NOTIFY stateChanged)
+    Q_PROPERTY(bool _fairPlayWarningShown READ fairPlayWarningShown NOTIFY stateChanged)
+    Q_PROPERTY(bool _inputLocked READ inputLocked NOTIFY stateChanged)
+    // All shots of this screen are in; no press is taken any more.
+    Q_PROPERTY(bool finished READ finished NOTIFY stateChanged)
+
+    // Derived values.
+    Q_PROPERTY(int totalShotsLimit READ totalShotsLimit NOTIFY stateChanged)
+    Q_PROPERTY(Player *currentPlayer READ currentPlayer NOTIFY stateChanged)
+    Q_PROPERTY(int currentRound READ currentRound NOTIFY stateChanged)
+    Q_PROPERTY(bool _isLastRound READ isLastRound NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList sortedPlayers READ sortedPlayersForQml NOTIFY stateChanged)
+
+public:
+    static constexpr int defaultTurnDelayMs = 900;
+    // No row open.
+    static constexpr int noRow = -1;
+
+    explicit GameEngine(QObject *parent = nullptr);
+
+    PlayerList *players() const { return m_players; }
+    void setPlayers(PlayerList *players);
+    int totalRounds() const { return m_totalRounds; }
+    void setTotalRounds(int rounds);
+    const QList<Player *> &activePlayers() const { return m_activePlayers; }
+    void setActivePlayers(const QList<Player *> &players);
+    bool isPlayoff() const { return m_isPlayoff; }
+    void setIsPlayoff(bool playoff);
+    int playoffRound() const { return m_playoffRound; }
+    void setPlayoffRound(int round);
+    QDateTime startTimeArgument() const { return m_startTimeArgument; }
+    void setStartTime(const QDateTime &time);
+    // 0 when absent.
+    int regularTotalRounds() const { return m_regularTotalRounds; }
+    void setRegularTotalRounds(int rounds);
+    QString languageCode() const { return m_languageCode; }
+    void setLanguageCode(const QString &code);
+
+    int currentPlayerIndex() const { return m_currentPlayerIndex; }
+    bool showGreenMenu() const { return m_showGreenMenu; }
+    void setShowGreenMenu(bool show);
+    int totalShots() const { return m_totalShots; }
+    int expandedIndex() const { return m_expandedIndex; }
+    void setExpandedIndex(int index);
+    QDateTime startTime() const { return m_startTime; }
+    bool fairPlayWarningShown() const { return m_fairPlayWarningShown; }
+    bool inputLocked() const { return m_inputLocked; }
+    bool finished() const { return m_finished; }
+
+    int totalShotsLimit() const;
+    Player *currentPlayer() const;
+    int currentRound() const;
+    bool isLastRound() const;
+    // A fresh list each time; the players themselves are shared.
+    QList<Player *> sortedPlayers() const;
+
+    // Set up the state from the arguments. Once; later calls do nothing.
+    Q_INVOKABLE void start();
+
+    // A scoring press: records one shot for the current player and passes the
+    // turn after the delay. Ignored while locked, after the end, and for
+    // points that are not in the points table.
+    Q_INVOKABLE void _applyPoints(int points);
+
+    Q_INVOKABLE int holesPlayed(Player *player) const;
+    Q_INVOKABLE QString formatScore(int score) const { return ::formatScore(score); }
+
+    // Whether `player` plays this playoff hole (matched by name, as the leaderboard does).
+    Q_INVOKABLE bool isPlayoffParticipant(Player *player) const;
+    // Whether the player's leaderboard row can be opened.
+    Q_INVOKABLE bool canExpand(Player *player) const;
+    // A tap on the leaderboard row at `position`.
+    Q_INVOKABLE void toggleRow(int position);
+    // A confirmed correction of entry `k` (0 is the newest) of the player's
+    // game history; the label follows the current language. Regular play only.
+    Q_INVOKABLE void correctShot(Player *player, int k, int points);
+
+    Q_INVOKABLE bool _shouldShowFairPlayWarning() const;
+    // The screen calls this after the frame that follows fairPlayCheckDue.
+    // When the rule holds it marks the warning shown, emits
+    // fairPlayWarningRequested and returns true.
+    Q_INVOKABLE bool _checkAndShowFairPlayWarning();
+
+    // For tests: a shorter turn delay, a fixed clock, another store file.
+    void setTurnDelay(int ms);
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    void setStoreFilePath(const QString &path) { m_storeFilePath = path; }
+
+Q_SIGNALS:
+    void argumentsChanged();
+    void languageCodeChanged();
+    void stateChanged();
+    // Show the points pop-up for a shot just recorded.
+    void scoreAnimationRequested(int points);
+    // Check the fair-play rule after the next frame has been drawn.
+    void fairPlayCheckDue();
+    // Show the fair-play warning dialog now.
+    void fairPlayWarningRequested();
+    // The game is saved; replace the screen with the winner screen.
+    void winnerDecided(bool wonInPlayoff, Player *playoffWinner);
+    // A tie; replace the screen with the playoff screen for these players.
+    void playoffRequired(const QVariantList &tiedPlayers, int playoffRound, const QDateTime &startTime,
+                         int regularTotalRounds);
+
+private:
+    QVariantList activePlayersForQml() const { return PlayerList::toVariantList(m_activePlayers); }
+    void setActivePlayersForQml(const QVariantList &players);
+    QVariantList sortedPlayersForQml() const { return PlayerList::toVariantList(sortedPlayers()); }
+    const QList<Player *> &allPlayers() const;
+    bool isActiveName(const QString &name) const;
+    int savedRounds() const;
+    void dropPlayers();
+
+    void _nextPlayer();
+    void _updateExpandedPlayer(Player *player);
+    void _finishRound();
+    void _checkForTieOrFinish();
+    void _checkPlayoffResult();
+    void _savePlayoffResult(Player *winner);
+    void _saveGame(Player *winner, bool wonInPlayoff);
+
+    QPointer<PlayerList> m_players;
+    int m_totalRounds = 1;
+    QList<Player *> m_activePlayersArgument;
+    bool m_hasActivePlayersArgument = false;
+    bool m_isPlayoff = false;
+    int m_playoffRound = 0;
+    QDateTime m_startTimeArgument;
+    int m_regularTotalRounds = 0;
+    QString m_languageCode = QStringLiteral("en");
+
+    bool m_started = false;
+    QList<Player *> m_activePlayers;
+    int m_currentPlayerIndex = 0;
+    bool m_showGreenMenu = false;
+    int m_totalShots = 0;
+    int m_expandedIndex = noRow;
+    QDateTime m_startTime;
+    bool m_fairPlayWarningShown = false;
+    bool m_inputLocked = false;
+    bool m_finished = false;
+
+    QTimer *m_turnTimer;
+    std::function<QDateTime()> m_clock;
+    QString m_storeFilePath;
+};

@@ -1,0 +1,429 @@
+#include "game/gameengine.h"
+#include "game/gamehistory.h"
+#include "game/prefkeys.h"
+#include "l10n/applocalizations.h"
+#include "platform/preferencestore.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Hole = QList<int>;
+
+QStringList namesOf(const QVariantList &players)
+{
+    QStringList names;
+    for (const Player *player : PlayerList::fromVariantList(players))
+        names << player->name();
+    return names;
+}
+
+} // namespace
+
+class TestGameEngine : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_store;
+    const QDateTime m_start{QDate(2026, 3, 7), QTime(17, 20, 0)};
+    QDateTime m_now = m_start;
+
+    std::unique_ptr<GameEngine> makeEngine(PlayerList *players, int rounds, int delayMs = 0)
+    {
+        auto engine = std::make_unique<GameEngine>();
+        engine->setPlayers(players);
+        engine->setTotalRounds(rounds);
+        engine->setTurnDelay(delayMs);
+        engine->setStoreFilePath(m_store);
+        engine->setClock([this] { return m_now; });
+        return engine;
+    }
+
+    std::unique_ptr<GameEngine> makePlayoffEngine(PlayerList *players, const QVariantList &tied, int round,
+                                                  const QDateTime &start, int regularRounds)
+    {
+        auto engine = makeEngine(players, 1);
+        engine->setIsPlayoff(true);
+        engine->setActivePlayers(PlayerList::fromVariantList(tied));
+        engine->setPlayoffRound(round);
+        engine->setStartTime(start);
+        engine->setRegularTotalRounds(regularRounds);
+        return engine;
+    }
+
+    // One press, then wait until the turn has passed.
+    static void shoot(GameEngine &engine, int points)
+    {
+        engine._applyPoints(points);
+        QVERIFY(engine.inputLocked());
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.inputLocked(), 2000);
+    }
+    static void shootAll(GameEngine &engine, const QList<int> &points)
+    {
+        for (int p : points) {
+            shoot(engine, p);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    QStringList storedHistory() const
+    {
+        return PreferenceStore(m_store).getStringList(PrefKeys::gameHistory).value_or(QStringList());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_store = m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) + u"/"_s
+                                 + QString::fromLatin1(QTest::currentDataTag()) + u"/preferences.ini"_s);
+        m_now = m_start;
+    }
+
+    void secondPressWithinLockIgnored()
+    {
+        PlayerList list({u"Anna"_s, u"Ben"_s});
+        auto engine = makeEngine(&list, 2, GameEngine::defaultTurnDelayMs);
+        engine->start();
+        Player *anna = list.at(0);
+        Player *ben = list.at(1);
+        QSignalSpy popups(engine.get(), &GameEngine::scoreAnimationRequested);
+
+        engine->setShowGreenMenu(true);
+        QElapsedTimer clock;
+        clock.start();
+        engine->_applyPoints(-4);
+        QVERIFY(!engine->showGreenMenu()); // back to the main grid
+        QTest::qWait(300);
+        engine->_applyPoints(2);
+        QCOMPARE(anna->shots(), 1);
+        QCOMPARE(anna->score(), -4);
+        QCOMPARE(ben->shots(), 0);
+        QCOMPARE(engine->currentPlayer(), anna); // the header still shows the shooter
+        QCOMPARE(popups.count(), 1);
+
+        QTRY_COMPARE(engine->currentPlayer(), ben);
+        QVERIFY(clock.elapsed() >= GameEngine::defaultTurnDelayMs);
+        QCOMPARE(engine->totalShots(), 1);
+        QCOMPARE(engine->expandedIndex(), 0); // Anna's row, first on the board
+        shoot(*engine, 2);
+        QCOMPARE(ben->shots(), 1);
+    }
+
+    void destroyedWithinLockDoesNothing()
+    {
+        PlayerList list({u"Solo"_s});
+        auto engine = makeEngine(&list, 1, GameEngine::defaultTurnDelayMs);
+        engine->start();
+        QSignalSpy winner(engine.get(), &GameEngine::winnerDecided);
+        QSignalSpy playoff(engine.get(), &GameEngine::playoffRequired);
+        engine->_applyPoints(-1); // the last shot of the game
+        QTest::qWait(300);
+        engine.reset();
+        QTest::qWait(GameEngine::defaultTurnDelayMs + 300);
+        QCOMPARE(winner.count(), 0);
+        QCOMPARE(playoff.count(), 0);
+        QVERIFY(!QFile::exists(m_store)); // nothing saved, not even the last session
+    }
+
+    void turnOrderAndRound_data()
+    {
+        QTest::addColumn<int>("playerCount");
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<int>("shots");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("round");
+        QTest::addColumn<bool>("lastRound");
+        QTest::addColumn<bool>("finished");
+        QTest::newRow("start") << 3 << 9 << 0 << 0 << 1 << false << false;
+        QTest::newRow("third turn of hole 1") << 3 << 9 << 2 << 2 << 1 << false << false;
+        QTest::newRow("hole 2 after 4 shots") << 3 << 9 << 4 << 1 << 2 << false << false;
+        QTest::newRow("last hole") << 2 << 3 << 5 << 1 << 3 << true << false;
+        QTest::newRow("all 6 shots in") << 2 << 3 << 6 << 0 << 4 << false << true;
+        QTest::newRow("one player, one hole") << 1 << 1 << 1 << 0 << 2 << false << true;
+    }
+    void turnOrderAndRound()
+    {
+        QFETCH(int, playerCount);
+        QFETCH(int, rounds);
+        QFETCH(int, shots);
+        QStringList names;
+        for (int i = 0; i < playerCount; ++i)
+            names << u"P%1"_s.arg(i);
+        PlayerList list(names);
+        auto engine = makeEngine(&list, rounds);
+        engine->start();
+        QSignalSpy winner(engine.get(), &GameEngine::winnerDecided);
+        QCOMPARE(engine->totalShotsLimit(), playerCount * rounds);
+        for (int i = 0; i < shots; ++i) {
+            QCOMPARE(engine->currentPlayer(), list.at(i % playerCount)); // entry order
+            shoot(*engine, i % playerCount == 0 ? -1 : 0); // P0 leads
+        }
+        QTEST(engine->currentPlayerIndex(), "current");
+        QTEST(engine->currentRound(), "round");
+        QTEST(engine->isLastRound(), "lastRound");
+        QTEST(engine->finished(), "finished");
+        QCOMPARE(winner.count(), engine->finished() ? 1 : 0);
+        for (int i = 0; i < playerCount; ++i)
+            QCOMPARE(list.at(i)->shots(), shots / playerCount + (i < shots % playerCount ? 1 : 0));
+
+        // After the end no press records anything.
+        engine->_applyPoints(-8);
+        if (engine->finished()) {
+            QVERIFY(!engine->inputLocked());
+            QCOMPARE(list.at(0)->shots(), rounds);
+        }
+    }
+
+    void fairPlay_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<int>>("scores"); // the first player is about to shoot
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<bool>("playoff");
+        QTest::addColumn<bool>("shown");
+        const QStringList three{u"Anna"_s, u"Ben"_s, u"Carl"_s};
+        QTest::newRow("lead of 4") << three << QList<int>{-11, -7, -6} << 1 << false << true;
+        QTest::newRow("lead of 3") << three << QList<int>{-10, -7, -6} << 1 << false << false;
+        QTest::newRow("not the last hole") << three << QList<int>{-20, 0, 0} << 2 << false << false;
+        QTest::newRow("single player") << QStringList{u"Anna"_s} << QList<int>{0} << 1 << false << true;
+        QTest::newRow("playoff mode never") << three << QList<int>{-20, 0, 0} << 1 << true << false;
+        QTest::newRow("same name counts as the shooter")
+            << QStringList{u"Anna"_s, u"Anna"_s, u"Ben"_s} << QList<int>{-11, -11, -7} << 1 << false << true;
+    }
+    void fairPlay()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QList<int>, scores);
+        QFETCH(int, rounds);
+        QFETCH(bool, playoff);
+        PlayerList list(names);
+        for (int i = 0; i < scores.size(); ++i)
+            list.at(i)->addShot(scores.at(i), u"earlier"_s);
+        auto engine = makeEngine(&list, rounds);
+        engine->setIsPlayoff(playoff);
+        QSignalSpy due(engine.get(), &GameEngine::fairPlayCheckDue);
+        QSignalSpy warning(engine.get(), &GameEngine::fairPlayWarningRequested);
+        engine->start();
+        QCOMPARE(due.count(), 1); // the check after the first frame
+
+        QTEST(engine->_checkAndShowFairPlayWarning(), "shown");
+        QTEST(warning.count() == 1, "shown");
+        QTEST(engine->fairPlayWarningShown(), "shown");
+        QVERIFY(!engine->_checkAndShowFairPlayWarning()); // once per turn
+    }
+
+    void fairPlayLeaderOnlyOncePerTurn()
+    {
+        PlayerList list({u"Anna"_s, u"Ben"_s});
+        list.at(0)->addShot(-12, u"earlier"_s);
+        list.at(1)->addShot(-5, u"earlier"_s);
+        auto engine = makeEngine(&list, 1);
+        QSignalSpy due(engine.get(), &GameEngine::fairPlayCheckDue);
+        engine->start();
+        QVERIFY(engine->_checkAndShowFairPlayWarning());
+        shoot(*engine, 0);
+        QCOMPARE(due.count(), 2); // again after the turn change
+        QVERIFY(!engine->fairPlayWarningShown());
+        QVERIFY(!engine->_checkAndShowFairPlayWarning()); // Ben does not lead
+    }
+
+    void playoffLeaderboard()
+    {
+        PlayerList list({u"A"_s, u"B"_s, u"C"_s});
+        list.at(0)->addShot(-10, u"x"_s);
+        list.at(1)->addShot(-10, u"x"_s);
+        list.at(2)->addShot(-3, u"x"_s);
+        auto engine = makePlayoffEngine(&list, PlayerList::toVariantList({list.at(0), list.at(1)}), 1, m_start, 1);
+        engine->start();
+        shoot(*engine, -1);
+        QCOMPARE(namesOf(engine->property("sortedPlayers").toList()), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
+        QCOMPARE(engine->expandedIndex(), 0);
+        shoot(*engine, -4);
+        QCOMPARE(namesOf(engine->property("sortedPlayers").toList()), (QStringList{u"B"_s, u"A"_s, u"C"_s}));
+        QCOMPARE(engine->expandedIndex(), 0); // B's row, at its new place
+        QCOMPARE(engine->holesPlayed(list.at(2)), 0);
+        QVERIFY(!engine->canExpand(list.at(2))); // not in the playoff
+    }
+
+    void tiesAndPlayoffs_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<QList<int>>("regular");        // every turn of the regular game
+        QTest::addColumn<QList<Hole>>("playoffHoles");   // every turn of each playoff hole
+        QTest::addColumn<QList<QStringList>>("tied");    // who plays each playoff hole
+        QTest::addColumn<QStringList>("ranking");        // the stored order
+        QTest::addColumn<QList<int>>("storedPlayoffShots"); // playoff objects per stored player
+        const QStringList abc{u"A"_s, u"B"_s, u"C"_s};
+        QTest::newRow("-9 -9 -4, tie again, B wins hole 2")
+            << abc << 2 << QList<int>{-8, -8, -4, -1, -1, 0} << QList<Hole>{{-2, -2}, {-1, -3}}
+            << QList<QStringList>{{u"A"_s, u"B"_s}, {u"A"_s, u"B"_s}} << QStringList{u"B"_s, u"A"_s, u"C"_s}
+            << QList<int>{1, 1, 0};
+        QTest::newRow("three tied, one out after hole 1")
+            << abc << 2 << QList<int>{-8, -8, -8, -1, -1, -1} << QList<Hole>{{-4, -4, 0}, {-1, -8}}
+            << QList<QStringList>{abc, {u"A"_s, u"B"_s}} << QStringList{u"B"_s, u"A"_s, u"C"_s}
+            << QList<int>{1, 1, 1};
+        QTest::newRow("all on 0 go into the playoff")
+            << abc << 1 << QList<int>{0, 0, 0} << QList<Hole>{{1, 2, -1}} << QList<QStringList>{abc}
+            << QStringList{u"C"_s, u"A"_s, u"B"_s} << QList<int>{1, 1, 1};
+        QTest::newRow("one player wins alone") << QStringList{u"A"_s} << 2 << QList<int>{2, 2}
+                                              << QList<Hole>{} << QList<QStringList>{} << QStringList{u"A"_s}
+                                              << QList<int>{0};
+    }
+    void tiesAndPlayoffs()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, rounds);
+        QFETCH(QList<int>, regular);
+        QFETCH(QList<Hole>, playoffHoles);
+        QFETCH(QList<QStringList>, tied);
+        QFETCH(QStringList, ranking);
+        QFETCH(QList<int>, storedPlayoffShots);
+
+        PlayerList list(names);
+        auto engine = makeEngine(&list, rounds);
+        engine->start();
+        const QDateTime start = engine->startTime();
+        QSignalSpy playoff(engine.get(), &GameEngine::playoffRequired);
+        QSignalSpy winner(engine.get(), &GameEngine::winnerDecided);
+        shootAll(*engine, regular);
+        if (QTest::currentTestFailed())
+            return;
+
+        for (int hole = 0; hole < playoffHoles.size(); ++hole) {
+            QCOMPARE(winner.count(), 0);
+            QCOMPARE(playoff.count(), 1);
+            const QVariantList args = playoff.takeFirst();
+            QCOMPARE(namesOf(args.at(0).toList()), tied.at(hole)); // entry order
+            QCOMPARE(args.at(1).toInt(), hole + 1);
+            QCOMPARE(args.at(2).toDateTime(), start);
+            QCOMPARE(args.at(3).toInt(), rounds);
+            QVERIFY(!QFile::exists(m_store)); // nothing saved while the playoff runs
+
+            // Players out of the playoff keep what their last playoff hole left.
+            QHash<Player *, QList<ShotEntry>> before;
+            for (Player *p : list.players())
+                before.insert(p, p->playoffHistory());
+            auto next = makePlayoffEngine(&list, args.at(0).toList(), hole + 1, start, rounds);
+            next->start();
+            for (Player *p : list.players()) {
+                if (next->activePlayers().contains(p))
+                    QCOMPARE(p->playoffShots(), 0);
+                else
+                    QCOMPARE(p->playoffHistory(), before.value(p));
+            }
+            engine = std::move(next);
+            playoff.clear();
+            QSignalSpy nextPlayoff(engine.get(), &GameEngine::playoffRequired);
+            QSignalSpy nextWinner(engine.get(), &GameEngine::winnerDecided);
+            shootAll(*engine, playoffHoles.at(hole));
+            if (QTest::currentTestFailed())
+                return;
+            for (const auto &signal : std::as_const(nextPlayoff))
+                playoff.append(signal);
+            for (const auto &signal : std::as_const(nextWinner))
+                winner.append(signal);
+        }
+        QCOMPARE(playoff.count(), 0);
+        QCOMPARE(winner.count(), 1);
+        const bool inPlayoff = !playoffHoles.isEmpty();
+        QCOMPARE(winner.first().at(0).toBool(), inPlayoff);
+        Player *playoffWinner = qvariant_cast<Player *>(winner.first().at(1));
+        QCOMPARE(playoffWinner ? playoffWinner->name() : QString(), inPlayoff ? ranking.first() : QString());
+
+        const QStringList stored = storedHistory();
+        QCOMPARE(stored.size(), 1);
+        const GameRecord record = GameRecord::fromText(stored.first());
+        QCOMPARE(record.winner, ranking.first());
+        QCOMPARE(record.wonInPlayoff, inPlayoff);
+        QCOMPARE(record.totalRounds, rounds);
+        QCOMPARE(record.winnerShots, rounds + (inPlayoff ? 1 : 0));
+        QCOMPARE(qsizetype(record.players.size()), ranking.size());
+        for (qsizetype i = 0; i < ranking.size(); ++i) {
+            const auto &entry = record.players.at(i);
+            QCOMPARE(QString::fromStdString(entry.at("name").get<std::string>()), ranking.at(i));
+            int playoffObjects = 0;
+            for (const auto &shot : entry.at("history"))
+                playoffObjects += shot.contains("isPlayoff") ? 1 : 0;
+            QCOMPARE(playoffObjects, storedPlayoffShots.at(i));
+            QCOMPARE(entry.at("shots").get<int>(), rounds + playoffObjects);
+        }
+        QCOMPARE(PreferenceStore(m_store).getStringList(PrefKeys::lastPlayerNames), std::optional(names));
+        QCOMPARE(PreferenceStore(m_store).getInt(PrefKeys::lastTotalRounds), std::optional(rounds));
+    }
+
+    void annaBenCarlRecord()
+    {
+        QFile expectedFile(QStringLiteral(MT_TEST_DATA_DIR "/anna-ben-carl.json"));
+        QVERIFY(expectedFile.open(QIODevice::ReadOnly));
+        const QByteArray expected = expectedFile.readAll().trimmed();
+
+        PlayerList list({u"Anna"_s, u"Ben"_s, u"Carl"_s});
+        auto engine = makeEngine(&list, 9);
+        engine->start();
+        QSignalSpy playoff(engine.get(), &GameEngine::playoffRequired);
+        const QList<int> anna{-4, 0, 0, -1, 1, 0, -2, 0, 0};
+        const QList<int> ben{-1, -1, -1, -1, -1, -1, 0, 0, 0};
+        const QList<int> carl{0, 0, -1, 0, -1, 0, 0, 0, 0};
+        for (int hole = 0; hole < 9; ++hole)
+            shootAll(*engine, {anna.at(hole), ben.at(hole), carl.at(hole)});
+        QCOMPARE(playoff.count(), 1);
+
+        const QVariantList args = playoff.first();
+        auto hole = makePlayoffEngine(&list, args.at(0).toList(), 1, args.at(2).toDateTime(), args.at(3).toInt());
+        hole->start();
+        m_now = m_start.addSecs(2742).addMSecs(999); // 18:05:42.999 rounds down
+        QTest::ignoreMessage(QtDebugMsg, "Save history: true (1 games)");
+        shootAll(*hole, {-1, -3});
+
+        const QStringList stored = storedHistory();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.first().toUtf8(), expected);
+    }
+
+    void unwritableStoreStillEndsGame()
+    {
+        QFile blocker(m_dir.filePath(u"blocker"_s));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        m_store = m_dir.filePath(u"blocker/sub/preferences.ini"_s);
+        PlayerList list({u"Anna"_s});
+        auto engine = makeEngine(&list, 1);
+        engine->start();
+        QSignalSpy winner(engine.get(), &GameEngine::winnerDecided);
+        QTest::ignoreMessage(QtDebugMsg, "ERROR saving last session: could not write last_player_names");
+        QTest::ignoreMessage(QtDebugMsg, "ERROR saving last session: could not write last_total_rounds");
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^ERROR saving history: "_s));
+        shoot(*engine, -1);
+        QCOMPARE(winner.count(), 1);
+    }
+
+    void formatScore_data()
+    {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0 << u"0"_s;
+        QTest::newRow("one") << 1 << u"+1"_s;
+        QTest::newRow("positive") << 7 << u"+7"_s;
+        QTest::newRow("negative") << -7 << u"-7"_s;
+    }
+    void formatScore()
+    {
+        QFETCH(int, score);
+        QTEST(::formatScore(score), "text");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameEngine)
+#include "tst_gameengine.moc"

@@ -1,0 +1,199 @@
+#include "game/gamehistory.h"
+#include "game/historystore.h"
+#include "game/prefkeys.h"
+#include "platform/preferencestore.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString game(const QString &winner)
+{
+    GameRecord record;
+    record.winner = winner;
+    record.players = nlohmann::ordered_json::array({{{"name", winner.toStdString()}, {"score", -1}}});
+    return QString::fromStdString(record.toJson().dump());
+}
+
+constexpr int savesPerWriter = 25;
+
+// Child process: saves games one after another into the given store.
+int runSaver(const QString &path, const QString &tag)
+{
+    for (int i = 0; i < savesPerWriter; ++i) {
+        if (!GameHistory::append(path, game(tag + u'-' + QString::number(i))))
+            return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestHistoryStore : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_store;
+    int m_counter = 0;
+
+    std::unique_ptr<HistoryStore> makeStore() const
+    {
+        auto store = std::make_unique<HistoryStore>();
+        store->setStoreFilePath(m_store);
+        return store;
+    }
+    QStringList stored() const
+    {
+        return PreferenceStore(m_store).getStringList(PrefKeys::gameHistory).value_or(QStringList());
+    }
+    static QStringList winners(const QVariantList &records)
+    {
+        QStringList names;
+        for (const QVariant &record : records)
+            names << record.toMap().value(u"winner"_s).toString();
+        return names;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_store = m_dir.filePath(u"store%1/preferences.ini"_s.arg(++m_counter));
+    }
+
+    void loadSkipsUnreadable()
+    {
+        QVERIFY(PreferenceStore(m_store).setStringList(
+            PrefKeys::gameHistory, {game(u"g1"_s), u"not json"_s, game(u"g2"_s), u"[]"_s, u"{}"_s, game(u"g3"_s)}));
+        auto store = makeStore();
+        for (int i = 0; i < 3; ++i)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^ERROR reading game: .+"_s));
+        QCOMPARE(winners(store->loadHistory()), (QStringList{u"g3"_s, u"g2"_s, u"g1"_s}));
+    }
+
+    void absentHistoryIsEmpty()
+    {
+        QVERIFY(makeStore()->loadHistory().isEmpty());
+    }
+
+    void deleteGame_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("remaining");
+        const QString g1 = game(u"g1"_s), g2 = game(u"g2"_s), g3 = game(u"g3"_s);
+        const QString bad = u"not json"_s, empty = u"{}"_s;
+        QTest::newRow("newest") << 0 << QStringList{g1, bad, g2, empty};
+        QTest::newRow("middle") << 1 << QStringList{g1, bad, empty, g3};
+        QTest::newRow("oldest") << 2 << QStringList{bad, g2, empty, g3};
+        QTest::newRow("past the end") << 3 << QStringList{g1, bad, g2, empty, g3};
+        QTest::newRow("negative") << -1 << QStringList{g1, bad, g2, empty, g3};
+    }
+    void deleteGame()
+    {
+        QFETCH(int, index);
+        QVERIFY(PreferenceStore(m_store).setStringList(
+            PrefKeys::gameHistory, {game(u"g1"_s), u"not json"_s, game(u"g2"_s), u"{}"_s, game(u"g3"_s)}));
+        auto store = makeStore();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^ERROR reading game: "_s));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^ERROR reading game: "_s));
+        store->loadHistory();
+        QSignalSpy changed(store.get(), &HistoryStore::historyChanged);
+        store->deleteGame(index);
+        QCOMPARE(changed.count(), 1);
+        QTEST(stored(), "remaining");
+    }
+
+    void deleteAfterAnotherInstanceChangedTheList()
+    {
+        QVERIFY(PreferenceStore(m_store).setStringList(PrefKeys::gameHistory, {game(u"g1"_s), game(u"g2"_s)}));
+        auto store = makeStore();
+        QCOMPARE(winners(store->loadHistory()), (QStringList{u"g2"_s, u"g1"_s}));
+        // Meanwhile another instance saves a game.
+        QTest::ignoreMessage(QtDebugMsg, "Save history: true (3 games)");
+        QVERIFY(GameHistory::append(m_store, game(u"g3"_s)));
+        store->deleteGame(0); // the g2 the user saw, not the new g3
+        QCOMPARE(stored(), (QStringList{game(u"g1"_s), game(u"g3"_s)}));
+        store->deleteGame(0); // a second press before the reload takes the next shown game
+        QCOMPARE(stored(), QStringList{game(u"g3"_s)});
+    }
+
+    void lastSession()
+    {
+        auto store = makeStore();
+        QCOMPARE(store->lastPlayerNames(), QStringList());
+        QCOMPARE(store->lastTotalRounds(), 9);
+        PreferenceStore prefs(m_store);
+        QVERIFY(prefs.setStringList(PrefKeys::lastPlayerNames, {u"Anna"_s, u"Ben"_s}));
+        QVERIFY(prefs.setInt(PrefKeys::lastTotalRounds, 18));
+        QVERIFY(prefs.setStringList(PrefKeys::gameHistory, {game(u"g1"_s)}));
+        QCOMPARE(store->lastPlayerNames(), (QStringList{u"Anna"_s, u"Ben"_s}));
+        QCOMPARE(store->lastTotalRounds(), 18);
+        store->clearLastSession();
+        QCOMPARE(store->lastPlayerNames(), QStringList());
+        QCOMPARE(store->lastTotalRounds(), 9);
+        QCOMPARE(stored(), QStringList{game(u"g1"_s)}); // the history stays
+    }
+
+    void namesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("quotes and backslashes") << u"\"Q\" \\ back\\slash \\n '"_s;
+        QTest::newRow("markup") << u"<b>x</b> <img src=y>"_s;
+        QTest::newRow("emoji and rtl") << u"🏌️‍♀️ Zoë שלום مرحبا"_s;
+        QTest::newRow("control characters") << u"a\nb\tc\u0001"_s;
+        QTest::newRow("long") << QString(5000, u'é');
+    }
+    void namesRoundTrip()
+    {
+        QFETCH(QString, name);
+        QTest::ignoreMessage(QtDebugMsg, "Save history: true (1 games)");
+        QVERIFY(GameHistory::append(m_store, game(name)));
+        const QVariantList records = makeStore()->loadHistory();
+        QCOMPARE(winners(records), QStringList{name});
+        QCOMPARE(records.first().toMap().value(u"players"_s).toList().first().toMap().value(u"name"_s).toString(), name);
+    }
+
+    void concurrentSavesKeepEveryGame()
+    {
+        constexpr int writers = 4;
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int w = 0; w < writers; ++w) {
+            auto process = std::make_unique<QProcess>();
+            process->setStandardOutputFile(QProcess::nullDevice());
+            process->setStandardErrorFile(QProcess::nullDevice());
+            process->start(QCoreApplication::applicationFilePath(), {u"--save"_s, m_store, u"w%1"_s.arg(w)});
+            processes.push_back(std::move(process));
+        }
+        for (auto &process : processes) {
+            QVERIFY(process->waitForFinished(60000));
+            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(process->exitCode(), 0);
+        }
+        QStringList expected;
+        for (int w = 0; w < writers; ++w)
+            for (int i = 0; i < savesPerWriter; ++i)
+                expected << u"w%1-%2"_s.arg(w).arg(i);
+        QStringList found = winners(makeStore()->loadHistory());
+        found.sort();
+        expected.sort();
+        QCOMPARE(found, expected);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--save") == 0)
+        return runSaver(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    TestHistoryStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_historystore.moc"
