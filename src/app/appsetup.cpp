@@ -55,6 +55,8 @@ void prepareToolkit()
     static const char *const fonts[] = {
         ":/fonts/Roboto-Regular.ttf", ":/fonts/Roboto-Medium.ttf", ":/fonts/Roboto-Bold.ttf",
         ":/fonts/Roboto-Black.ttf",   ":/fonts/Roboto-Light.ttf",  ":/fonts/MaterialIcons-Regular.ttf",
+        // Colour emoji (the heart on the about screen).
+        ":/fonts/NotoColorEmoji.ttf",
     };
     for (const char *font : fonts)
         QFontDatabase::addApplicationFont(QString::fromLatin1(font));

@@ -3,10 +3,13 @@
 // QML names for the core types, which stay free of any QML dependency.
 
 #include "game/gameengine.h"
+#include "game/gamesetup.h"
 #include "game/historystore.h"
 #include "game/player.h"
 #include "game/playerlist.h"
+#include "game/shotchoicemodel.h"
 #include "l10n/applocalizations.h"
+#include "platform/urlopener.h"
 
 #include <QtQml/qqml.h>
 
@@ -31,6 +34,28 @@ struct HistoryStoreForeign
     Q_GADGET
     QML_FOREIGN(HistoryStore)
     QML_NAMED_ELEMENT(HistoryStore)
+};
+
+struct GameSetupForeign
+{
+    Q_GADGET
+    QML_FOREIGN(GameSetup)
+    QML_NAMED_ELEMENT(GameSetup)
+};
+
+struct UrlOpenerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(UrlOpener)
+    QML_NAMED_ELEMENT(UrlOpener)
+    QML_UNCREATABLE("Replaced through AboutInfo.urlOpener")
+};
+
+struct ShotChoiceModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ShotChoiceModel)
+    QML_NAMED_ELEMENT(ShotChoiceModel)
 };
 
 struct PlayerListForeign

@@ -196,6 +196,15 @@ bool GameEngine::canExpand(Player *player) const
     return !player->history().isEmpty();
 }
 
+void GameEngine::correctShot(Player *player, int k, int points)
+{
+    if (m_isPlayoff || !player || k < 0 || k >= player->history().size() || !PointsTable::byPoints(points))
+        return;
+    const ShotEntry &entry = player->history().at(k);
+    if (entry.points != points)
+        player->correctShot(entry.shot, points, AppLocalizations::labelFromPoints(m_languageCode, points));
+}
+
 void GameEngine::toggleRow(int position)
 {
     const QList<Player *> sorted = sortedPlayers();

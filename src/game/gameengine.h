@@ -107,6 +107,9 @@ public:
     Q_INVOKABLE bool canExpand(Player *player) const;
     // A tap on the leaderboard row at `position`.
     Q_INVOKABLE void toggleRow(int position);
+    // A confirmed correction of entry `k` (0 is the newest) of the player's
+    // game history; the label follows the current language. Regular play only.
+    Q_INVOKABLE void correctShot(Player *player, int k, int points);
 
     Q_INVOKABLE bool _shouldShowFairPlayWarning() const;
     // The screen calls this after the frame that follows fairPlayCheckDue.

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import MarrowbyTrevanto
 
 // The screen stack and every move between screens.
@@ -9,6 +10,10 @@ Item {
     required property GolfScoreApp app
     readonly property LanguageProvider provider: root.app.provider
     readonly property alias stack: stack
+
+    Material.theme: Material.Light
+    Material.primary: Material.Green
+    Material.accent: Material.Green
 
     StackView {
         id: stack
@@ -24,8 +29,16 @@ Item {
             stack.push(welcomeComponent, {}, StackView.Immediate);
     }
 
+    // The players of the game under way; a new game drops the last one's.
+    property var gamePlayers: null
+
     function openLanguage() {
         stack.push(settingsComponent, { firstLaunch: false });
+    }
+
+    function startGame(names, holes: int) {
+        root.gamePlayers = PlayerLists.fromNames(names);
+        stack.push(gameComponent, { players: root.gamePlayers, totalRounds: holes });
     }
 
     Component {
@@ -57,6 +70,39 @@ Item {
         SetupScreen {
             provider: root.provider
             onLanguageRequested: root.openLanguage()
+            onAboutRequested: stack.push(infoComponent)
+            onStartRequested: (names, holes) => root.startGame(names, holes)
+        }
+    }
+
+    Component {
+        id: gameComponent
+        GameScreen {
+            id: game
+            provider: root.provider
+            onLeaveRequested: {
+                if (stack.currentItem === game)
+                    stack.pop();
+            }
+            onWinnerDecided: stack.pop()
+            onPlayoffRequired: (tied, round, start, regular) => stack.replace(gameComponent, {
+                players: game.players,
+                totalRounds: 1,
+                isPlayoff: true,
+                playoffRound: round,
+                activePlayers: tied,
+                startTime: start,
+                regularTotalRounds: regular
+            })
+        }
+    }
+
+    Component {
+        id: infoComponent
+        InfoScreen {
+            provider: root.provider
+            onBackRequested: stack.pop()
+            onExitRequested: Qt.exit(0)
         }
     }
 }

@@ -39,21 +39,12 @@ Page {
         RowLayout {
             anchors.fill: parent
             spacing: 0
-            ToolButton {
+            IconToolButton {
                 objectName: "backButton"
                 visible: !root.firstLaunch
                 text: root.l10n.t("back")
-                display: AbstractButton.IconOnly
-                font.family: Icons.family
-                contentItem: MaterialIcon {
-                    icon: Icons.arrowBack
-                    color: "white"
-                }
+                glyph: Icons.arrowBack
                 onClicked: root.backRequested()
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
-                ToolTip.visible: hovered
-                ToolTip.text: text
             }
             Label {
                 Layout.fillWidth: true

@@ -1,6 +1,7 @@
 #include "appsetup.h"
 #include "golfscoreapp.h"
 #include "platform/preferencestore.h"
+#include "platform/urlopener.h"
 
 #include <QFile>
 #include <QQmlEngine>
@@ -10,6 +11,57 @@
 Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
 
 using namespace Qt::StringLiterals;
+
+// Stands in for the desktop's URL opener: records every address and answers
+// as told, so no browser or mail program starts during the tests.
+class FakeUrlOpener : public UrlOpener
+{
+    Q_OBJECT
+    Q_PROPERTY(bool handlerExists MEMBER m_handlerExists)
+    // Non-empty: open() fails with this error text.
+    Q_PROPERTY(QString error MEMBER m_error)
+    Q_PROPERTY(QStringList asked READ asked NOTIFY changed)
+    Q_PROPERTY(QStringList opened READ opened NOTIFY changed)
+
+public:
+    using UrlOpener::UrlOpener;
+
+    QStringList asked() const { return m_asked; }
+    QStringList opened() const { return m_opened; }
+
+    bool canOpen(const QUrl &url) override
+    {
+        m_asked << QString::fromLatin1(url.toEncoded());
+        emit changed();
+        return m_handlerExists;
+    }
+    Result open(const QUrl &url, bool external) override
+    {
+        m_opened << (external ? QString() : u"internal:"_s) + QString::fromLatin1(url.toEncoded());
+        emit changed();
+        return {m_error.isEmpty(), m_error};
+    }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    bool m_handlerExists = true;
+    QString m_error;
+    QStringList m_asked;
+    QStringList m_opened;
+};
+
+// Debug lines, which TestCase.ignoreWarning cannot see.
+namespace {
+QStringList capturedLog;
+QtMessageHandler previousHandler = nullptr;
+void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    capturedLog << message;
+    previousHandler(type, context, message);
+}
+} // namespace
 
 // Lets the QML tests start the application root the way start-up does and
 // look into the store it writes to (the test's own XDG_CONFIG_HOME).
@@ -33,9 +85,26 @@ public:
         return PreferenceStore().setString(key, value);
     }
     Q_INVOKABLE bool storeInt(const QString &key, int value) { return PreferenceStore().setInt(key, value); }
+    Q_INVOKABLE QStringList storedList(const QString &key) const
+    {
+        return PreferenceStore().getStringList(key).value_or(QStringList());
+    }
     Q_INVOKABLE bool storeList(const QString &key, const QStringList &value)
     {
         return PreferenceStore().setStringList(key, value);
+    }
+    Q_INVOKABLE void startLogCapture()
+    {
+        capturedLog.clear();
+        if (!previousHandler)
+            previousHandler = qInstallMessageHandler(captureMessage);
+    }
+    Q_INVOKABLE QStringList stopLogCapture()
+    {
+        if (previousHandler)
+            qInstallMessageHandler(previousHandler);
+        previousHandler = nullptr;
+        return std::exchange(capturedLog, {});
     }
     Q_INVOKABLE bool hasKey(const QString &key) const
     {
@@ -54,6 +123,7 @@ public Q_SLOTS:
     {
         AppSetup::prepareEngine(*engine);
         qmlRegisterSingletonInstance("MarrowbyTrevanto.Test", 1, 0, "TestSupport", &m_support);
+        qmlRegisterType<FakeUrlOpener>("MarrowbyTrevanto.Test", 1, 0, "FakeUrlOpener");
     }
 
 private:

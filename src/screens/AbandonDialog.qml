@@ -1,0 +1,93 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import MarrowbyTrevanto
+
+// Asks before a game is left. Meant to live on the window's overlay; open()
+// it and wait for `answered`, which comes exactly once per opening: true for
+// Abandon, false for Continue game and for every way of closing without an
+// answer (a click outside, Escape, close()).
+Dialog {
+    id: root
+    objectName: "abandonDialog"
+    required property AppLocalizations localizations
+
+    signal answered(bool leave)
+
+    property bool _answered: false
+
+    function _answer(leave: bool) {
+        if (root._answered)
+            return;
+        root._answered = true;
+        root.close();
+        root.answered(leave);
+    }
+
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Whole pixels: a fractional position smears the edges of the shadow layer.
+    width: Math.min(400, (root.parent ? root.parent.width : 424) - 48)
+    x: Math.round(((root.parent ? root.parent.width : 424) - root.width) / 2)
+    y: Math.round(((root.parent ? root.parent.height : 960) - root.height) / 2)
+    title: root.localizations.t("abandon_title")
+
+    // Screen readers announce the title; Qt itself names the popup only once
+    // accessibility is switched on, and not again when the title changes.
+    Component.onCompleted: root.contentItem.parent.Accessible.name = Qt.binding(() => root.title)
+
+    onAboutToShow: root._answered = false
+    onAboutToHide: root._answer(false)
+
+    Label {
+        objectName: "abandonBody"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        text: root.localizations.t("abandon_body")
+        wrapMode: Text.Wrap
+    }
+
+    footer: Item {
+        implicitWidth: footerRow.implicitWidth + 32
+        implicitHeight: footerRow.implicitHeight + 16
+
+        RowLayout {
+            id: footerRow
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            anchors.bottomMargin: 8
+            spacing: 8
+
+            Item { Layout.fillWidth: true }
+            AppButton {
+                id: continueButton
+                objectName: "continueButton"
+                Accessible.name: continueButton.text
+                flat: true
+                // Staying is the safe answer, so Enter right after the back arrow keeps the game.
+                focus: true
+                text: root.localizations.t("continue_game")
+                font.capitalization: Font.MixedCase
+                KeyNavigation.tab: abandonButton
+                KeyNavigation.backtab: abandonButton
+                onClicked: root._answer(false)
+            }
+            AppButton {
+                id: abandonButton
+                objectName: "abandonButton"
+                Accessible.name: abandonButton.text
+                text: root.localizations.t("abandon")
+                font.capitalization: Font.MixedCase
+                Material.background: "#FFF44336"
+                Material.foreground: "white"
+                KeyNavigation.tab: continueButton
+                KeyNavigation.backtab: continueButton
+                onClicked: root._answer(true)
+            }
+        }
+    }
+}

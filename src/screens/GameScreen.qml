@@ -1,0 +1,1066 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import MarrowbyTrevanto
+
+// One game, or one playoff hole: whose turn, the scoring buttons and the live
+// leaderboard. Every rule is the engine's; this screen shows it and forwards presses.
+Page {
+    id: root
+    objectName: "gameScreen"
+    required property LanguageProvider provider
+    required property PlayerList players
+    property int totalRounds: 9
+    property bool isPlayoff: false
+    property int playoffRound: 0
+    // Playoff mode: the tied players who play this hole; the start of the regular
+    // game and its number of holes. Left unset for a regular game.
+    property var activePlayers
+    property var startTime
+    property int regularTotalRounds: 0
+
+    readonly property AppLocalizations l10n: root.provider.localizations
+    readonly property alias engine: engine
+
+    // The abandon question answered "leave": the shell pops this screen.
+    signal leaveRequested
+    // The end of play; the shell replaces this screen.
+    signal winnerDecided(bool wonInPlayoff, Player playoffWinner)
+    signal playoffRequired(var tiedPlayers, int playoffRound, var startTime, int regularTotalRounds)
+
+    // Regular play in greens, playoff play in deep oranges.
+    readonly property color schemeTitleBar: root.isPlayoff ? "#FFE64A19" : Material.primary
+    readonly property color schemeGradientStart: root.isPlayoff ? "#FFE64A19" : "#FF388E3C"
+    readonly property color schemeGradientEnd: root.isPlayoff ? "#FFBF360C" : "#FF1B5E20"
+    readonly property color schemeShadow: root.isPlayoff ? "#66BF360C" : "#661B5E20"
+    readonly property color schemeScore: root.isPlayoff ? "#FFD84315" : "#FF2E7D32"
+    readonly property color schemeChevron: root.isPlayoff ? "#FFFF7043" : "#FF388E3C"
+    readonly property color schemeBorder: root.isPlayoff ? "#FFFFAB91" : "#FFA5D6A7"
+    readonly property color schemeFooter: root.isPlayoff ? "#FFFBE9E7" : "#FFE8F5E9"
+    readonly property color schemeFooterText: root.isPlayoff ? "#FFF4511E" : "#FF388E3C"
+
+    function _shotColor(points: int): color {
+        if (points < 0)
+            return "#FF388E3C";
+        if (points === 0)
+            return "#DD000000";
+        return points === 1 ? "#FFF57C00" : "#FFD32F2F";
+    }
+
+    function signedPoints(points: int): string {
+        return points >= 0 ? "+" + points : String(points);
+    }
+
+    // Every way off this screen asks first.
+    function _onWillPop() {
+        const dialog = abandonComponent.createObject(Overlay.overlay);
+        dialog.answered.connect(leave => {
+            dialog.destroy();
+            if (leave)
+                root.leaveRequested();
+        });
+        dialog.open();
+    }
+
+    function _openCorrectScore(player: Player, k: int) {
+        const entry = player.history[k];
+        const dialog = correctionComponent.createObject(Overlay.overlay, {
+            localizations: root.l10n,
+            shot: entry.shot,
+            previousPoints: entry.points
+        });
+        dialog.corrected.connect(points => engine.correctShot(player, k, points));
+        dialog.closed.connect(() => dialog.destroy());
+        root.openDialog = dialog;
+        dialog.open();
+    }
+    // A correction still open when play ends is closed without a change.
+    property Item openDialog: null
+    Component.onDestruction: {
+        if (root.openDialog)
+            root.openDialog.destroy();
+    }
+
+    function _showScoreAnimation(points: int) {
+        // The pop-up lives in the window's overlay and goes after 1200 ms even
+        // when this screen is gone by then.
+        const popup = scorePopupComponent.createObject(Overlay.overlay, { points: points });
+        popup.destroy(1200);
+    }
+
+    GameEngine {
+        id: engine
+        players: root.players
+        totalRounds: root.totalRounds
+        isPlayoff: root.isPlayoff
+        playoffRound: root.playoffRound
+        regularTotalRounds: root.regularTotalRounds
+        languageCode: root.provider.languageCode
+        onScoreAnimationRequested: points => root._showScoreAnimation(points)
+        onFairPlayCheckDue: frameWatch.enabled = true
+        onFairPlayWarningRequested: {
+            const dialog = fairPlayComponent.createObject(Overlay.overlay) as FairPlayDialog;
+            dialog.open();
+        }
+        onWinnerDecided: (wonInPlayoff, playoffWinner) => root.winnerDecided(wonInPlayoff, playoffWinner)
+        onPlayoffRequired: (tied, round, start, regular) => root.playoffRequired(tied, round, start, regular)
+    }
+    Component.onCompleted: {
+        if (root.activePlayers !== undefined)
+            engine.activePlayers = root.activePlayers;
+        if (root.startTime !== undefined)
+            engine.startTime = root.startTime;
+        engine.start();
+    }
+
+    // The fair-play rule is checked once the next frame is on screen.
+    Connections {
+        id: frameWatch
+        target: root.Window.window
+        enabled: false
+        function onFrameSwapped() {
+            frameWatch.enabled = false;
+            engine._checkAndShowFairPlayWarning();
+        }
+    }
+
+    Keys.onEscapePressed: root._onWillPop()
+
+    header: ToolBar {
+        Material.background: root.schemeTitleBar
+        Material.foreground: "white"
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+            IconToolButton {
+                objectName: "backButton"
+                glyph: Icons.arrowBack
+                text: root.l10n.t("back")
+                onClicked: root._onWillPop()
+            }
+            MaterialIcon {
+                visible: root.isPlayoff
+                icon: Icons.golfCourse
+                size: 20
+                color: "white"
+            }
+            Label {
+                objectName: "gameTitle"
+                Layout.fillWidth: true
+                Layout.leftMargin: root.isPlayoff ? 8 : 4
+                text: root.isPlayoff ? "PLAYOFF – Round " + root.playoffRound : root.l10n.t("app_title")
+                font.pixelSize: root.isPlayoff ? 16 : 20
+                font.weight: root.isPlayoff ? Font.Bold : Font.Medium
+                elide: Label.ElideRight
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Current player
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: 84
+            z: 1
+
+            LinearGradient {
+                id: headerBackground
+                anchors.fill: parent
+                start: Qt.point(0, 0)
+                end: Qt.point(width, height)
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: root.schemeGradientStart }
+                    GradientStop { position: 1.0; color: root.schemeGradientEnd }
+                }
+                layer.enabled: true
+                layer.effect: DropShadow {
+                    transparentBorder: true
+                    verticalOffset: 4
+                    radius: 8
+                    samples: 17
+                    color: root.schemeShadow
+                }
+            }
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                spacing: 14
+
+                Rectangle {
+                    implicitWidth: 52
+                    implicitHeight: 52
+                    radius: 26
+                    color: "#26FFFFFF"
+                    MaterialIcon {
+                        anchors.centerIn: parent
+                        icon: Icons.person
+                        size: 30
+                        color: "white"
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Text {
+                        objectName: "currentPlayerName"
+                        Layout.fillWidth: true
+                        text: engine.currentPlayer ? engine.currentPlayer.name.toUpperCase() : ""
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.pixelSize: 30
+                        font.bold: true
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        objectName: "holeLine"
+                        text: (root.isPlayoff ? "Playoff – Hole " : root.l10n.t("hole") + " ")
+                              + engine.currentRound + " / " + root.totalRounds
+                        color: "#B3FFFFFF"
+                        font.pixelSize: 13
+                    }
+                }
+                Rectangle {
+                    implicitWidth: 60
+                    implicitHeight: 60
+                    radius: 30
+                    color: "white"
+                    Text {
+                        objectName: "currentScore"
+                        anchors.centerIn: parent
+                        text: !engine.currentPlayer ? ""
+                              : engine.formatScore(root.isPlayoff ? engine.currentPlayer.playoffScore
+                                                                  : engine.currentPlayer.score)
+                        color: root.schemeScore
+                        font.pixelSize: 26
+                        font.bold: true
+                    }
+                }
+            }
+        }
+
+        // Scoring area: the main grid, or the green grid after GREEN.
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 440
+            Layout.minimumHeight: 440
+            Layout.maximumHeight: 440
+
+            MainMenuGrid {
+                objectName: "mainMenu"
+                shown: !engine._showGreenMenu
+            }
+            GreenMenuGrid {
+                objectName: "greenMenu"
+                shown: engine._showGreenMenu
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 2
+            color: "#FFE0E0E0"
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: leaderboardTitle.implicitHeight + 16
+            color: "#FF1976D2"
+            Text {
+                id: leaderboardTitle
+                anchors.centerIn: parent
+                text: root.l10n.t("leaderboard")
+                color: "white"
+                font.pixelSize: 16
+                font.bold: true
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 6
+            Layout.bottomMargin: 6
+            spacing: 0
+            Item { implicitWidth: 40 }
+            Label {
+                Layout.fillWidth: true
+                text: root.l10n.t("player_col")
+                font.bold: true
+                font.pixelSize: 13
+            }
+            Label {
+                Layout.preferredWidth: 60
+                horizontalAlignment: Text.AlignHCenter
+                text: root.l10n.t("score_col")
+                font.bold: true
+                font.pixelSize: 13
+            }
+            Label {
+                Layout.preferredWidth: 50
+                horizontalAlignment: Text.AlignHCenter
+                text: root.l10n.t("hole_col")
+                font.bold: true
+                font.pixelSize: 13
+            }
+            Label {
+                Layout.preferredWidth: 36
+                horizontalAlignment: Text.AlignHCenter
+                text: root.l10n.t("hist_col")
+                font.bold: true
+                font.pixelSize: 11
+            }
+        }
+
+        ListView {
+            id: leaderboard
+            objectName: "leaderboard"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: engine.sortedPlayers
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            delegate: LeaderboardEntry {}
+        }
+    }
+
+    Component {
+        id: scorePopupComponent
+        ScorePopup {}
+    }
+    Component {
+        id: abandonComponent
+        AbandonDialog {
+            localizations: root.l10n
+        }
+    }
+    Component {
+        id: correctionComponent
+        ScoreCorrectionDialog {}
+    }
+    Component {
+        id: fairPlayComponent
+        FairPlayDialog {
+            localizations: root.l10n
+        }
+    }
+
+    // One leaderboard position: the row and, when open, the player's shots.
+    component LeaderboardEntry: Column {
+        id: entry
+        required property int index
+        required property Player modelData
+        readonly property Player player: entry.modelData
+        readonly property bool inPlayoff: root.isPlayoff && engine.isPlayoffParticipant(entry.player)
+        property bool canOpen: false
+        property int holes: 0
+
+        // Every change of the engine (a shot, the turn, a correction) redraws the
+        // entry: its values and the open column's newest-entry-only view.
+        function redraw() {
+            entry.canOpen = engine.canExpand(entry.player);
+            entry.holes = engine.holesPlayed(entry.player);
+            entry.showAll = false;
+        }
+        Component.onCompleted: entry.redraw()
+        Connections {
+            target: engine
+            function onStateChanged() { entry.redraw(); }
+        }
+        readonly property bool open: entry.index === engine._expandedIndex
+        readonly property var shots: root.isPlayoff ? entry.player.playoffHistory : entry.player.history
+        property bool showAll: false
+        readonly property string scoreText: engine.formatScore(entry.inPlayoff ? entry.player.playoffScore
+                                                                               : entry.player.score)
+
+        width: ListView.view.width
+
+        AbstractButton {
+            id: rowButton
+            objectName: "row" + entry.index
+            width: entry.width
+            height: 48
+            text: entry.player.name
+            Accessible.role: Accessible.Button
+            Accessible.name: entry.player.name + ", " + entry.scoreText
+            focusPolicy: entry.canOpen ? Qt.StrongFocus : Qt.NoFocus
+            onClicked: {
+                if (entry.canOpen)
+                    engine.toggleRow(entry.index);
+            }
+            Keys.onReturnPressed: rowButton.clicked()
+            Keys.onEnterPressed: rowButton.clicked()
+
+            background: Rectangle {
+                color: entry.inPlayoff ? "#12FF5722" : (rowButton.visualFocus ? "#FFF1F8E9" : "transparent")
+                border.width: rowButton.visualFocus ? 1 : 0
+                border.color: root.schemeChevron
+            }
+            contentItem: RowLayout {
+                spacing: 0
+                MaterialIcon {
+                    Layout.preferredWidth: 40
+                    icon: entry.index < 3 ? Icons.emojiEvents : Icons.person
+                    color: entry.index === 0 ? "#FFFFC107"
+                         : entry.index === 1 ? "#FF9E9E9E"
+                         : entry.index === 2 ? "#FF795548" : "#8A000000"
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Text {
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: Math.ceil(implicitWidth) + 1
+                        text: entry.player.name
+                        textFormat: Text.PlainText
+                        font.pixelSize: 16
+                        font.bold: true
+                        elide: Text.ElideRight
+                    }
+                    Rectangle {
+                        visible: entry.inPlayoff
+                        implicitWidth: 54
+                        implicitHeight: 16
+                        radius: 8
+                        color: "#FFFFCCBC"
+                        Text {
+                            anchors.centerIn: parent
+                            text: "PLAYOFF"
+                            font.pixelSize: 9
+                            font.bold: true
+                            color: "#FFE64A19"
+                        }
+                    }
+                    Item { Layout.fillWidth: true }
+                }
+                Text {
+                    Layout.preferredWidth: 60
+                    horizontalAlignment: Text.AlignHCenter
+                    text: entry.scoreText
+                    font.pixelSize: 18
+                    font.bold: true
+                }
+                Text {
+                    Layout.preferredWidth: 50
+                    horizontalAlignment: Text.AlignHCenter
+                    text: entry.holes
+                    font.pixelSize: 16
+                    color: "#8A000000"
+                }
+                MaterialIcon {
+                    Layout.preferredWidth: 36
+                    visible: entry.canOpen
+                    icon: entry.open ? Icons.expandLess : Icons.expandMore
+                    color: root.schemeChevron
+                }
+            }
+        }
+
+        // The shots, newest first; one line until the footer asks for all.
+        Item {
+            width: entry.width
+            height: visible ? historyBox.height + 6 : 0
+            visible: entry.open && entry.shots.length > 0
+
+            Rectangle {
+                id: historyBox
+                x: 40
+                width: parent.width - 40 - 16
+                height: historyColumn.implicitHeight
+                radius: 8
+                color: "#FFF5F5F5"
+                border.width: 1
+                border.color: root.schemeBorder
+
+                Column {
+                    id: historyColumn
+                    width: parent.width
+
+                    Repeater {
+                        model: entry.showAll ? entry.shots : entry.shots.slice(0, 1)
+                        delegate: ShotLine {
+                            player: entry.player
+                        }
+                    }
+                    AbstractButton {
+                        id: footer
+                        objectName: "historyFooter"
+                        visible: entry.shots.length >= 2
+                        width: parent.width
+                        height: visible ? footerRow.implicitHeight + 12 : 0
+                        text: entry.showAll ? root.l10n.t("close")
+                                            : "+ " + (entry.shots.length - 1) + " " + root.l10n.t("hist_col").toLowerCase()
+                        Accessible.name: footer.text
+                        Accessible.role: Accessible.Button
+                        onClicked: entry.showAll = !entry.showAll
+                        Keys.onReturnPressed: footer.clicked()
+                        Keys.onEnterPressed: footer.clicked()
+
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: 1
+                            anchors.topMargin: 0
+                            radius: 8
+                            color: root.schemeFooter
+                            Rectangle {
+                                width: parent.width
+                                height: 8
+                                color: root.schemeFooter
+                            }
+                            Rectangle {
+                                width: parent.width
+                                height: 1
+                                color: footer.visualFocus ? root.schemeFooterText : root.schemeBorder
+                            }
+                        }
+                        Row {
+                            id: footerRow
+                            anchors.centerIn: parent
+                            spacing: 4
+                            MaterialIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                icon: entry.showAll ? Icons.expandLess : Icons.expandMore
+                                size: 16
+                                color: root.schemeFooterText
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: footer.text
+                                font.pixelSize: 12
+                                font.weight: Font.DemiBold
+                                color: root.schemeFooterText
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    component ShotLine: AbstractButton {
+        id: line
+        required property int index
+        required property var modelData
+        property Player player
+
+        width: parent ? parent.width : 0
+        height: 32
+        enabled: !root.isPlayoff
+        focusPolicy: root.isPlayoff ? Qt.NoFocus : Qt.StrongFocus
+        text: root.l10n.t("hole") + " " + line.modelData.shot + ", " + line.modelData.label + ", "
+              + root.signedPoints(line.modelData.points)
+        Accessible.name: line.text
+        Accessible.role: Accessible.Button
+        onClicked: root._openCorrectScore(line.player, line.index)
+        Keys.onReturnPressed: line.clicked()
+        Keys.onEnterPressed: line.clicked()
+
+        background: Rectangle {
+            color: line.down || line.visualFocus ? "#14000000" : "transparent"
+            radius: 8
+        }
+        contentItem: RowLayout {
+            spacing: 8
+            Text {
+                Layout.leftMargin: 10
+                text: root.l10n.t("hole") + " " + line.modelData.shot
+                font.pixelSize: 13
+                color: "#8A000000"
+            }
+            Text {
+                Layout.fillWidth: true
+                text: line.modelData.label
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                elide: Text.ElideRight
+            }
+            Text {
+                text: root.signedPoints(line.modelData.points)
+                font.pixelSize: 13
+                font.bold: true
+                color: root._shotColor(line.modelData.points)
+            }
+            MaterialIcon {
+                Layout.rightMargin: 10
+                visible: !root.isPlayoff
+                icon: Icons.edit
+                size: 14
+                color: "#FFBDBDBD"
+            }
+            Item {
+                visible: root.isPlayoff
+                implicitWidth: 2
+            }
+        }
+    }
+
+    // Fades in while growing from 94 % when shown; the reverse when hidden.
+    component SwitchingGrid: Item {
+        id: grid
+        property bool shown
+        anchors.fill: parent
+        opacity: grid.shown ? 1 : 0
+        scale: grid.shown ? 1 : 0.94
+        visible: grid.opacity > 0
+        enabled: grid.shown
+        Behavior on opacity { NumberAnimation { duration: 350 } }
+        Behavior on scale { NumberAnimation { duration: 350 } }
+    }
+
+    component MainMenuGrid: SwitchingGrid {
+        GridLayout {
+            anchors.fill: parent
+            anchors.margins: 10
+            anchors.bottomMargin: 6
+            columns: 2
+            rowSpacing: 8
+            columnSpacing: 8
+            SportBtn {
+                objectName: "btnGreen"
+                title: root.l10n.t("btn_green")
+                subtitle: "Access zones"
+                imagePath: "green.png"
+                tint: "#FF00C853"
+                glyph: Icons.arrowForward
+                showArrow: true
+                onClicked: engine._showGreenMenu = true
+            }
+            SportBtn {
+                objectName: "btnFairway"
+                title: root.l10n.t("fairway")
+                subtitle: "0 point"
+                imagePath: "fairway.png"
+                tint: "#FF90A4AE"
+                glyph: Icons.grass
+                badge: "0"
+                onClicked: engine._applyPoints(0)
+            }
+            SportBtn {
+                objectName: "btnBunker"
+                title: root.l10n.t("bunker")
+                subtitle: "+1 point"
+                imagePath: "bunker.png"
+                tint: "#FFFF6F00"
+                glyph: Icons.warning
+                badge: "+1"
+                onClicked: engine._applyPoints(1)
+            }
+            SportBtn {
+                objectName: "btnWater"
+                title: root.l10n.t("water")
+                subtitle: "+2 points"
+                imagePath: "lac.png"
+                tint: "#FFD32F2F"
+                glyph: Icons.water
+                badge: "+2"
+                onClicked: engine._applyPoints(2)
+            }
+        }
+    }
+
+    component GreenMenuGrid: SwitchingGrid {
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 10
+            anchors.bottomMargin: 6
+            spacing: 8
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: 3
+                spacing: 8
+                SportBtn {
+                    objectName: "btnFlag"
+                    title: "Flag\ncircle"
+                    subtitle: "-4 points"
+                    imagePath: "green1.png"
+                    tint: "#FF00C853"
+                    glyph: Icons.flag
+                    badge: "-4"
+                    flagColor: "#FF4CAF50"
+                    flagSize: 16
+                    onClicked: engine._applyPoints(-4)
+                }
+                SportBtn {
+                    objectName: "btnYellow"
+                    title: "Yellow\ncircle"
+                    subtitle: "-3 points"
+                    imagePath: "green2.png"
+                    tint: "#FFFFD600"
+                    glyph: Icons.flag
+                    badge: "-3"
+                    flagColor: "#FFFFEB3B"
+                    flagSize: 24
+                    onClicked: engine._applyPoints(-3)
+                }
+                SportBtn {
+                    objectName: "btnOrange"
+                    title: "Orange\ncircle"
+                    subtitle: "-2 points"
+                    imagePath: "green3.png"
+                    tint: "#FFFF6F00"
+                    glyph: Icons.flag
+                    badge: "-2"
+                    flagColor: "#FFFF9800"
+                    flagSize: 32
+                    onClicked: engine._applyPoints(-2)
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredHeight: 2
+                spacing: 8
+                SportBtn {
+                    objectName: "btnGreenOut"
+                    title: "On the green,"
+                    subtitle: "outside the circles  –1 pt"
+                    imagePath: "green4.png"
+                    tint: "#FF78909C"
+                    glyph: Icons.outlinedFlag
+                    badge: "-1"
+                    onClicked: engine._applyPoints(-1)
+                }
+                SportBtn {
+                    objectName: "btnHoleInOne"
+                    title: "Hole in One"
+                    subtitle: "-8 points"
+                    imagePath: "hole_in_one.png"
+                    tint: "#FFFFD600"
+                    glyph: Icons.star
+                    badge: "-8"
+                    highlighted: true
+                    iconColor: "white"
+                    onClicked: engine._applyPoints(-8)
+                }
+            }
+            BackBtn {
+                objectName: "btnBack"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 46
+                onClicked: engine._showGreenMenu = false
+            }
+        }
+    }
+
+    // An animated scoring button: picture, veil, icon, title and points badge.
+    component SportBtn: AbstractButton {
+        id: sport
+        property string title
+        property string subtitle
+        property string imagePath
+        property color tint
+        property string glyph
+        property string badge
+        property bool showArrow: false
+        property bool highlighted: false
+        property color flagColor: "transparent"
+        property real flagSize: 16
+        property color iconColor: "white"
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        text: sport.title.replace("\n", " ")
+        Accessible.name: sport.text + ", " + sport.subtitle
+        Accessible.role: Accessible.Button
+        Keys.onReturnPressed: sport.clicked()
+        Keys.onEnterPressed: sport.clicked()
+
+        // Shrinks to 93 % while held; back on release or when the press is cancelled.
+        scale: sport.pressed ? 0.93 : 1.0
+        Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.InOutQuad } }
+
+        background: Item {
+            RectangularGlow {
+                anchors.fill: parent
+                anchors.topMargin: 5
+                anchors.bottomMargin: -5
+                glowRadius: 7
+                spread: 0
+                cornerRadius: 18 + 7
+                color: Qt.rgba(sport.tint.r, sport.tint.g, sport.tint.b, 80 / 255)
+            }
+            Item {
+                anchors.fill: parent
+                layer.enabled: true
+                layer.effect: OpacityMask {
+                    maskSource: Rectangle {
+                        width: sport.width
+                        height: sport.height
+                        radius: 18
+                    }
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    color: sport.highlighted ? "white" : "#FF424242"
+                }
+                AssetImage {
+                    anchors.fill: parent
+                    name: sport.imagePath
+                }
+                LinearGradient {
+                    anchors.fill: parent
+                    visible: !sport.highlighted
+                    start: Qt.point(0, 0)
+                    end: Qt.point(width, height)
+                    gradient: Gradient {
+                        GradientStop { position: 0.0; color: "#78000000" }
+                        GradientStop {
+                            position: 1.0
+                            color: Qt.rgba(sport.tint.r, sport.tint.g, sport.tint.b, 100 / 255)
+                        }
+                    }
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    visible: sport.highlighted
+                    color: "#50000000"
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 4
+                    color: sport.tint
+                }
+            }
+            Rectangle {
+                anchors.fill: parent
+                visible: sport.visualFocus
+                radius: 18
+                color: "transparent"
+                border.width: 3
+                border.color: "white"
+            }
+        }
+
+        contentItem: Item {
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 12 - sport.leftPadding
+                anchors.rightMargin: 12 - sport.rightPadding
+                anchors.topMargin: 10 - sport.topPadding
+                anchors.bottomMargin: 14 - sport.bottomPadding
+                spacing: 0
+
+                Rectangle {
+                    implicitWidth: 34
+                    implicitHeight: 34
+                    radius: 10
+                    color: sport.highlighted ? "transparent"
+                                             : Qt.rgba(sport.tint.r, sport.tint.g, sport.tint.b, 60 / 255)
+                    border.width: 1.5
+                    border.color: sport.highlighted
+                                  ? Qt.rgba(sport.iconColor.r, sport.iconColor.g, sport.iconColor.b, 130 / 255)
+                                  : Qt.rgba(sport.tint.r, sport.tint.g, sport.tint.b, 130 / 255)
+                    MaterialIcon {
+                        anchors.centerIn: parent
+                        icon: sport.glyph
+                        size: 18
+                        color: sport.iconColor
+                    }
+                }
+                Item { Layout.fillHeight: true }
+                Text {
+                    Layout.fillWidth: true
+                    text: sport.title
+                    color: "white"
+                    font.pixelSize: 13
+                    font.weight: Font.Black
+                    font.letterSpacing: 0.3
+                    lineHeight: 1.25
+                    wrapMode: Text.Wrap
+                    layer.enabled: true
+                    layer.effect: DropShadow {
+                        transparentBorder: true
+                        radius: 6
+                        samples: 13
+                        color: "#DE000000"
+                    }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 2
+                    text: sport.subtitle
+                    color: "#B4FFFFFF"
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            Rectangle {
+                visible: sport.badge !== ""
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.topMargin: 10 - sport.topPadding
+                anchors.rightMargin: 10 - sport.rightPadding
+                implicitWidth: sport.badge.length * 8 + 18
+                implicitHeight: 24
+                radius: 20
+                color: "#8C000000"
+                border.width: 1.5
+                border.color: sport.highlighted
+                              ? Qt.rgba(sport.iconColor.r, sport.iconColor.g, sport.iconColor.b, 200 / 255)
+                              : Qt.rgba(sport.tint.r, sport.tint.g, sport.tint.b, 180 / 255)
+                Text {
+                    anchors.centerIn: parent
+                    text: sport.badge
+                    font.pixelSize: 13
+                    font.weight: Font.Black
+                    color: sport.highlighted ? sport.iconColor : sport.tint
+                }
+            }
+            Rectangle {
+                visible: sport.showArrow
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.topMargin: 10 - sport.topPadding
+                anchors.rightMargin: 10 - sport.rightPadding
+                width: 26
+                height: 26
+                radius: 10
+                color: Qt.rgba(sport.tint.r, sport.tint.g, sport.tint.b, 180 / 255)
+                MaterialIcon {
+                    anchors.centerIn: parent
+                    icon: Icons.chevronRight
+                    size: 14
+                    color: "white"
+                }
+            }
+            Item {
+                visible: sport.flagColor.a > 0
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.rightMargin: 12 - sport.rightPadding
+                anchors.bottomMargin: 14 - sport.bottomPadding
+                width: sport.flagSize + 10
+                height: sport.flagSize + 10
+                RectangularGlow {
+                    anchors.fill: parent
+                    glowRadius: 4
+                    cornerRadius: width / 2 + 4
+                    color: Qt.rgba(sport.flagColor.r, sport.flagColor.g, sport.flagColor.b, 150 / 255)
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: sport.flagColor
+                    border.width: 2
+                    border.color: "white"
+                    MaterialIcon {
+                        anchors.centerIn: parent
+                        icon: Icons.flag
+                        size: 13
+                        color: "#DE000000"
+                    }
+                }
+            }
+        }
+    }
+
+    component BackBtn: AbstractButton {
+        id: back
+        text: root.l10n.t("back")
+        Accessible.name: back.text
+        Accessible.role: Accessible.Button
+        Keys.onReturnPressed: back.clicked()
+        Keys.onEnterPressed: back.clicked()
+
+        background: Item {
+            RectangularGlow {
+                anchors.fill: parent
+                anchors.topMargin: 4
+                anchors.bottomMargin: -4
+                glowRadius: 5
+                cornerRadius: 14 + 5
+                color: "#78C8E6C9"
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 14
+                color: "white"
+                border.width: back.visualFocus ? 3 : 1.5
+                border.color: back.visualFocus ? "#FF2E7D32" : "#FF81C784"
+            }
+        }
+        contentItem: Item {
+            Row {
+                anchors.centerIn: parent
+                spacing: 10
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 32
+                    height: 32
+                    radius: 16
+                    color: "#FF2E7D32"
+                    MaterialIcon {
+                        anchors.centerIn: parent
+                        icon: Icons.arrowBack
+                        size: 18
+                        color: "white"
+                    }
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: back.text.toUpperCase()
+                    color: "#FF2E7D32"
+                    font.pixelSize: 14
+                    font.weight: Font.ExtraBold
+                    font.letterSpacing: 1.5
+                }
+            }
+        }
+    }
+
+    // The points just scored, rising and fading over 1200 ms; clicks pass through.
+    component ScorePopup: Item {
+        id: popup
+        property int points
+        anchors.fill: parent
+        enabled: false
+
+        Text {
+            id: popupText
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: (popup.height - height) / 2 - rise.value
+            text: popup.points >= 0 ? "+" + popup.points : String(popup.points)
+            font.pixelSize: 90
+            font.bold: true
+            color: popup.points < 0 ? "#FF69F0AE" : "#FFFF5252"
+            opacity: 0
+            layer.enabled: true
+            layer.effect: DropShadow {
+                transparentBorder: true
+                radius: 20
+                samples: 41
+                color: "black"
+            }
+        }
+        QtObject {
+            id: rise
+            property real value: 0
+        }
+        ParallelAnimation {
+            running: true
+            SequentialAnimation {
+                NumberAnimation { target: popupText; property: "opacity"; from: 0; to: 1; duration: 240 }
+                PauseAnimation { duration: 720 }
+                NumberAnimation { target: popupText; property: "opacity"; from: 1; to: 0; duration: 240 }
+            }
+            NumberAnimation {
+                target: rise
+                property: "value"
+                from: 0
+                to: 130
+                duration: 1200
+                easing.type: Easing.OutQuad
+            }
+        }
+    }
+}

@@ -1,0 +1,24 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+
+// A title-bar button showing one icon; its text is the tooltip and the name
+// screen readers announce.
+ToolButton {
+    id: root
+    property string glyph
+    property color iconColor: "white"
+
+    display: AbstractButton.IconOnly
+    Accessible.name: root.text
+    ToolTip.visible: root.hovered || root.visualFocus
+    ToolTip.delay: 500
+    ToolTip.text: root.text
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
+    contentItem: MaterialIcon {
+        icon: root.glyph
+        color: root.iconColor
+    }
+}

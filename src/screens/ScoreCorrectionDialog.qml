@@ -1,0 +1,191 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import MarrowbyTrevanto
+
+// Changes the category of one recorded shot. Meant to live on the window's
+// overlay; set `shot` and `previousPoints`, then open(). Only Confirm with a
+// different choice says `corrected`; Cancel, a click outside, Escape or a
+// close() from the game screen change nothing.
+Dialog {
+    id: root
+    objectName: "scoreCorrectionDialog"
+    required property AppLocalizations localizations
+    // The entry's hole number, for the title.
+    property int shot: 0
+    property int previousPoints: 0
+
+    signal corrected(int points)
+
+    // Set once an answer is taken, so a second click while the dialog fades
+    // out cannot apply the same correction twice.
+    property bool _answered: false
+
+    function shotColor(points: int): color {
+        if (points < 0)
+            return "#FF388E3C";
+        if (points === 0)
+            return "#DD000000";
+        if (points === 1)
+            return "#FFF57C00";
+        return "#FFD32F2F";
+    }
+
+    function _answer(confirmed: bool) {
+        if (root._answered)
+            return;
+        root._answered = true;
+        const index = choiceBox.currentIndex;
+        const points = choices.pointsAt(index);
+        if (!confirmed) {
+            root.reject();
+            return;
+        }
+        root.accept();
+        if (index >= 0 && points !== root.previousPoints)
+            root.corrected(points);
+    }
+
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Whole pixels: a fractional position smears the edges of the shadow layer.
+    width: Math.round(Math.min(Math.max(root.implicitWidth, 320), (root.parent ? root.parent.width : 424) - 48))
+    x: Math.round(((root.parent ? root.parent.width : 424) - root.width) / 2)
+    y: Math.round(((root.parent ? root.parent.height : 960) - root.height) / 2)
+    title: root.localizations.t("correct_hole") + " " + root.shot
+
+    // Screen readers announce the title; Qt itself names the popup only once
+    // accessibility is switched on, and not again when the title changes.
+    Component.onCompleted: root.contentItem.parent.Accessible.name = Qt.binding(() => root.title)
+
+    onAboutToShow: {
+        root._answered = false;
+        choiceBox.currentIndex = choices.indexOfPoints(root.previousPoints);
+    }
+    onAboutToHide: root._answered = true
+
+    ShotChoiceModel {
+        id: choices
+        localizations: root.localizations
+        previousPoints: root.previousPoints
+    }
+
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 0
+
+        Label {
+            objectName: "currentValue"
+            Layout.fillWidth: true
+            text: choices.currentValueText
+            textFormat: Text.PlainText
+            font.pixelSize: 13
+            color: "#8A000000"
+            wrapMode: Text.Wrap
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.topMargin: 16
+            text: root.localizations.t("new_score")
+            font.bold: true
+            wrapMode: Text.Wrap
+        }
+        ComboBox {
+            id: choiceBox
+            objectName: "choiceBox"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            focus: true
+            model: choices
+            textRole: "choice"
+            valueRole: "points"
+            implicitContentWidthPolicy: ComboBox.WidestText
+            topInset: 0
+            bottomInset: 0
+            padding: 12
+            topPadding: 10
+            bottomPadding: 10
+            Accessible.name: root.localizations.t("new_score")
+            KeyNavigation.tab: cancelButton
+            KeyNavigation.backtab: confirmButton
+
+            contentItem: Text {
+                text: choiceBox.displayText
+                color: root.shotColor(choices.pointsAt(choiceBox.currentIndex))
+                font.pixelSize: 15
+                font.weight: Font.Medium
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+            background: Rectangle {
+                implicitWidth: 120
+                implicitHeight: 44
+                radius: 8
+                color: "white"
+                border.width: choiceBox.activeFocus ? 2 : 1
+                border.color: choiceBox.activeFocus ? Theme.green700 : "#FF9E9E9E"
+            }
+            delegate: MenuItem {
+                id: choiceItem
+                required property int index
+                required property int points
+                required property string choice
+                width: choiceBox.width
+                text: choiceItem.choice
+                highlighted: choiceBox.highlightedIndex === choiceItem.index
+                contentItem: Text {
+                    text: choiceItem.choice
+                    color: root.shotColor(choiceItem.points)
+                    font.pixelSize: 15
+                    font.weight: Font.Medium
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+
+    footer: Item {
+        implicitWidth: footerRow.implicitWidth + 32
+        implicitHeight: footerRow.implicitHeight + 16
+
+        RowLayout {
+            id: footerRow
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 16
+            anchors.bottomMargin: 8
+            spacing: 8
+
+            Item { Layout.fillWidth: true }
+            AppButton {
+                id: cancelButton
+                objectName: "cancelButton"
+                Accessible.name: cancelButton.text
+                flat: true
+                text: root.localizations.t("cancel")
+                font.capitalization: Font.MixedCase
+                KeyNavigation.tab: confirmButton
+                KeyNavigation.backtab: choiceBox
+                onClicked: root._answer(false)
+            }
+            AppButton {
+                id: confirmButton
+                objectName: "confirmButton"
+                Accessible.name: confirmButton.text
+                text: root.localizations.t("confirm")
+                font.capitalization: Font.MixedCase
+                font.bold: true
+                Material.background: "#FF388E3C"
+                Material.foreground: "white"
+                KeyNavigation.tab: choiceBox
+                KeyNavigation.backtab: cancelButton
+                onClicked: root._answer(true)
+            }
+        }
+    }
+}

@@ -1,0 +1,102 @@
+#include "game/shotchoicemodel.h"
+#include "l10n/applocalizations.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class TestShotChoiceModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void choices_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("en") << u"en"_s
+                            << QStringList{u"Hole in One  (-8)"_s,           u"Green – flag circle  (-4)"_s,
+                                           u"Green – yellow circle  (-3)"_s, u"Green – orange circle  (-2)"_s,
+                                           u"Green outside circle  (-1)"_s,  u"Fairway / Rough  (+0)"_s,
+                                           u"Bunker  (+1)"_s,                u"Water / Out of bounds  (+2)"_s};
+        QTest::newRow("fr") << u"fr"_s
+                            << QStringList{u"Hole in One  (-8)"_s,          u"Green – cercle drapeau  (-4)"_s,
+                                           u"Green – cercle jaune  (-3)"_s, u"Green – cercle orange  (-2)"_s,
+                                           u"Green hors cercle  (-1)"_s,    u"Fairway / Rough  (+0)"_s,
+                                           u"Bunker  (+1)"_s,               u"Eau / Hors limite  (+2)"_s};
+    }
+    void choices()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        AppLocalizations l10n(language);
+        ShotChoiceModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setLocalizations(&l10n);
+        const QList<int> points{-8, -4, -3, -2, -1, 0, 1, 2};
+        QCOMPARE(model.rowCount(), 8);
+        for (int row = 0; row < 8; ++row) {
+            const QModelIndex index = model.index(row);
+            QCOMPARE(index.data(ShotChoiceModel::ChoiceRole).toString(), texts[row]);
+            QCOMPARE(index.data(ShotChoiceModel::PointsRole).toInt(), points[row]);
+            QCOMPARE(index.data(ShotChoiceModel::LabelRole).toString(), l10n.labelFromPoints(points[row]));
+            QCOMPARE(model.pointsAt(row), points[row]);
+            QCOMPARE(model.indexOfPoints(points[row]), row);
+        }
+    }
+
+    void outsideTheTable()
+    {
+        const ShotChoiceModel model;
+        QCOMPARE(model.indexOfPoints(-5), -1);
+        QCOMPARE(model.indexOfPoints(3), -1);
+        QCOMPARE(model.pointsAt(-1), 0);
+        QCOMPARE(model.pointsAt(8), 0);
+    }
+
+    void currentValue_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bunker") << u"en"_s << 1 << u"Current score : Bunker (+1)"_s;
+        QTest::newRow("flag") << u"en"_s << -4 << u"Current score : Green – flag circle (-4)"_s;
+        QTest::newRow("fairway") << u"en"_s << 0 << u"Current score : Fairway / Rough (+0)"_s;
+        QTest::newRow("de water") << u"de"_s << 2 << u"Aktueller Punktestand : Wasser / Aus (+2)"_s;
+    }
+    void currentValue()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, points);
+        QFETCH(QString, text);
+        AppLocalizations l10n(language);
+        ShotChoiceModel model;
+        QSignalSpy changed(&model, &ShotChoiceModel::currentValueTextChanged);
+        model.setLocalizations(&l10n);
+        model.setPreviousPoints(points);
+        QCOMPARE(model.currentValueText(), text);
+        QVERIFY(changed.count() >= 1);
+    }
+
+    // The provider drops the old localizations on a language change: the
+    // model must neither read a dead object nor keep stale texts.
+    void languageChange()
+    {
+        ShotChoiceModel model;
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        auto fr = std::make_unique<AppLocalizations>(u"fr"_s);
+        model.setLocalizations(fr.get());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model.index(7).data(ShotChoiceModel::LabelRole).toString(), u"Eau / Hors limite"_s);
+        fr.reset();
+        QCOMPARE(model.localizations(), nullptr);
+        QCOMPARE(model.index(7).data(ShotChoiceModel::LabelRole).toString(), u"Water / Out of bounds"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShotChoiceModel)
+#include "tst_shotchoicemodel.moc"

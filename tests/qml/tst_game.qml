@@ -1,0 +1,148 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import MarrowbyTrevanto
+import MarrowbyTrevanto.Test
+
+// Games played through the real screens, from the setup screen to the stored record.
+Item {
+    id: window
+    width: 424
+    height: 960
+
+    Component {
+        id: shellComponent
+        AppShell {
+            width: 424
+            height: 960
+        }
+    }
+
+    TestCase {
+        id: testCase
+        name: "Game"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (!item)
+                return null;
+            if (item.objectName === name)
+                return item;
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findNamed(item.children[i], name);
+                if (found)
+                    return found;
+            }
+            return null;
+        }
+
+        // A game screen for `names` over `holes`, pushed above the setup screen as PLAY does.
+        function startGame(names, holes) {
+            const shell = createTemporaryObject(shellComponent, window, { app: TestSupport.createApp() });
+            tryVerify(() => shell.stack.currentItem && shell.stack.currentItem.objectName === "welcomeScreen");
+            mouseClick(findNamed(shell.stack.currentItem, "startButton"));
+            tryVerify(() => shell.stack.currentItem.objectName === "setupScreen" && !shell.stack.busy);
+            shell.startGame(names, holes);
+            tryVerify(() => shell.stack.currentItem.objectName === "gameScreen" && !shell.stack.busy);
+            return shell;
+        }
+
+        // One shot for the current player; waits until the turn has passed.
+        function shoot(game, points) {
+            const engine = game.engine;
+            const before = engine._totalShots;
+            const names = { "-8": "btnHoleInOne", "-4": "btnFlag", "-3": "btnYellow", "-2": "btnOrange",
+                            "-1": "btnGreenOut", "0": "btnFairway", "1": "btnBunker", "2": "btnWater" };
+            if (points < 0) {
+                mouseClick(findNamed(game, "btnGreen"));
+                tryCompare(engine, "_showGreenMenu", true);
+            }
+            const button = findNamed(game, names[String(points)]);
+            tryVerify(() => button.visible && button.enabled);
+            mouseClick(button);
+            verify(engine._inputLocked);
+            tryCompare(engine, "_inputLocked", false, 2000);
+            compare(engine._totalShots, before + 1);
+        }
+
+        function init() {
+            TestSupport.clearStore();
+            TestSupport.storeText("app_language", "en");
+        }
+
+        function test_gamePlayedToItsEnd() {
+            const shell = startGame(["Ann", "Bob"], 3);
+            const game = shell.stack.currentItem;
+            compare(findNamed(game, "holeLine").text, "Hole 1 / 3");
+            for (const points of [-1, 0, 1, -1, -2, 0])
+                shoot(game, points);
+            // The last shot saves the game; the setup screen shows again.
+            tryVerify(() => shell.stack.currentItem.objectName === "setupScreen" && !shell.stack.busy);
+            const history = TestSupport.storedList("game_history");
+            compare(history.length, 1);
+            const record = JSON.parse(history[0]);
+            compare(Object.keys(record), ["date", "winner", "winnerScore", "winnerShots", "players",
+                                          "durationSeconds", "wonInPlayoff", "totalRounds"]);
+            compare(record.winner, "Ann");
+            compare(record.winnerScore, -2);
+            compare(record.winnerShots, 3);
+            compare(record.wonInPlayoff, false);
+            compare(record.totalRounds, 3);
+            compare(record.players.map(p => p.name), ["Ann", "Bob"]);
+            compare(record.players[1].score, -1);
+            compare(record.players[0].history.map(h => h.points), [-2, 1, -1]);
+            compare(record.players[0].history[0].label, "Green – orange circle");
+            compare(TestSupport.storedList("last_player_names"), ["Ann", "Bob"]);
+        }
+
+        function test_pressWithinTurnDelayIgnored() {
+            const shell = startGame(["Ann", "Bob"], 2);
+            const game = shell.stack.currentItem;
+            mouseClick(findNamed(game, "btnFairway"));
+            mouseClick(findNamed(game, "btnWater"));
+            wait(300);
+            mouseClick(findNamed(game, "btnBunker"));
+            compare(game.players.at(0).shots, 1);
+            compare(game.engine.currentPlayer.name, "Ann");
+            tryCompare(game.engine, "_inputLocked", false, 2000);
+            compare(game.engine.currentPlayer.name, "Bob");
+            compare(game.players.at(0).score, 0);
+            compare(game.players.at(1).shots, 0);
+        }
+
+        function test_greenBackGreenRecordsNothing() {
+            const shell = startGame(["Ann", "Bob"], 2);
+            const game = shell.stack.currentItem;
+            mouseClick(findNamed(game, "btnGreen"));
+            tryCompare(findNamed(game, "btnBack"), "visible", true);
+            mouseClick(findNamed(game, "btnBack"));
+            tryCompare(game.engine, "_showGreenMenu", false);
+            mouseClick(findNamed(game, "btnGreen"));
+            compare(game.engine._showGreenMenu, true);
+            compare(game.engine._totalShots, 0);
+            compare(game.engine.currentPlayer.name, "Ann");
+        }
+
+        function test_keyboardScoring() {
+            const shell = startGame(["Ann", "Bob"], 2);
+            const game = shell.stack.currentItem;
+            const fairway = findNamed(game, "btnFairway");
+            fairway.forceActiveFocus();
+            keyClick(Qt.Key_Space);
+            compare(game.players.at(0).shots, 1);
+            tryCompare(game.engine, "_inputLocked", false, 2000);
+            fairway.forceActiveFocus();
+            keyClick(Qt.Key_Return);
+            compare(game.players.at(1).shots, 1);
+            compare(fairway.Accessible.name, "Fairway / Rough, 0 point");
+        }
+
+        function test_markupNamesShownAsText() {
+            const shell = startGame(["<b>Bob</b>", "Ann"], 1);
+            const game = shell.stack.currentItem;
+            const header = findNamed(game, "currentPlayerName");
+            compare(header.text, "<B>BOB</B>");
+            compare(header.textFormat, Text.PlainText);
+        }
+    }
+}

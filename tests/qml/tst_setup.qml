@@ -1,0 +1,190 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import MarrowbyTrevanto
+import MarrowbyTrevanto.Test
+
+// The setup screen: holes stepper and field, name rows, PLAY and the last session.
+Item {
+    id: window
+    width: 424
+    height: 960
+
+    Component {
+        id: setupComponent
+        SetupScreen {
+            width: 424
+            height: 960
+        }
+    }
+
+    SignalSpy {
+        id: startSpy
+        signalName: "startRequested"
+    }
+
+    TestCase {
+        id: testCase
+        name: "Setup"
+        when: windowShown
+
+        function findNamed(item, name) {
+            if (!item)
+                return null;
+            if (item.objectName === name)
+                return item;
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findNamed(item.children[i], name);
+                if (found)
+                    return found;
+            }
+            return null;
+        }
+
+        function open() {
+            const app = TestSupport.createApp();
+            const screen = createTemporaryObject(setupComponent, window, { provider: app.provider });
+            startSpy.clear();
+            startSpy.target = screen;
+            waitForRendering(screen);
+            return screen;
+        }
+
+        function field(screen, name) { return findNamed(screen, name); }
+
+        // Adds a row and waits until it has taken the focus, so later typing lands where meant.
+        function addRow(screen) {
+            mouseClick(field(screen, "addPlayerButton"));
+            tryVerify(() => screen.nameField(screen.nameFieldTexts().length - 1).activeFocus, 1000);
+        }
+
+        function typeInto(item, text) {
+            item.forceActiveFocus();
+            item.selectAll();
+            keyClick(Qt.Key_Delete);
+            for (const c of text)
+                keySequence(c);
+        }
+
+        function init() {
+            TestSupport.clearStore();
+            TestSupport.storeText("app_language", "en");
+        }
+
+        function test_freshStartAndArrows() {
+            const screen = open();
+            const holes = field(screen, "holesField");
+            compare(holes.text, "9");
+            compare(screen.nameField(0).text, "");
+            compare(screen.nameField(0).Accessible.name, "Player name 1");
+            verify(!screen.nameField(1));
+            for (let i = 0; i < 10; ++i)
+                mouseClick(field(screen, "holesDown"));
+            compare(holes.text, "1");
+            for (let i = 0; i < 40; ++i)
+                mouseClick(field(screen, "holesUp"));
+            compare(holes.text, "36");
+        }
+
+        function test_confirmHoles_data() {
+            return [
+                { tag: "above", typed: "50", expected: "36" },
+                { tag: "zero", typed: "0", expected: "1" },
+                { tag: "negative", typed: "-4", expected: "1" },
+                { tag: "letters", typed: "ab", expected: "1" },
+                { tag: "huge", typed: "99999999999999999999", expected: "36" },
+                { tag: "in range", typed: "12", expected: "12" }
+            ];
+        }
+        function test_confirmHoles(data) {
+            const screen = open();
+            const holes = field(screen, "holesField");
+            typeInto(holes, data.typed);
+            compare(holes.text, data.typed);
+            keyClick(Qt.Key_Return);
+            compare(holes.text, data.expected);
+            verify(!holes.activeFocus);
+        }
+
+        function test_emptyFieldCountsAsNine() {
+            const screen = open();
+            const holes = field(screen, "holesField");
+            typeInto(holes, "");
+            mouseClick(field(screen, "addPlayerButton"));
+            compare(screen.holes, 9);
+            mouseClick(field(screen, "holesUp"));
+            compare(holes.text, "10");
+        }
+
+        function test_play_data() {
+            return [
+                { tag: "trimmed, blanks left out", names: ["  ann  ", "", "bob"], expected: ["ann", "bob"], holes: "9", rounds: 9 },
+                { tag: "duplicates kept", names: ["ann", "ann"], expected: ["ann", "ann"], holes: "3", rounds: 3 },
+                { tag: "unconfirmed 50", names: ["ann"], expected: ["ann"], holes: "50", rounds: 36 },
+                { tag: "unconfirmed 0", names: ["ann"], expected: ["ann"], holes: "0", rounds: 1 },
+                { tag: "unconfirmed empty", names: ["ann"], expected: ["ann"], holes: "", rounds: 9 },
+                { tag: "all blank", names: [" ", ""], expected: null, holes: "9", rounds: 9 }
+            ];
+        }
+        function test_play(data) {
+            const screen = open();
+            for (let i = 1; i < data.names.length; ++i)
+                addRow(screen);
+            for (let i = 0; i < data.names.length; ++i)
+                typeInto(screen.nameField(i), data.names[i]);
+            typeInto(field(screen, "holesField"), data.holes);
+            mouseClick(field(screen, "playButton"));
+            if (data.expected === null) {
+                compare(startSpy.count, 0);
+                return;
+            }
+            compare(startSpy.count, 1);
+            compare(startSpy.signalArguments[0][0], data.expected);
+            compare(startSpy.signalArguments[0][1], data.rounds);
+        }
+
+        function test_removeRows() {
+            const screen = open();
+            mouseClick(findNamed(screen, "deleteRow0"));
+            verify(screen.nameField(0));
+            addRow(screen);
+            addRow(screen);
+            typeInto(screen.nameField(0), "ann");
+            typeInto(screen.nameField(1), "bob");
+            typeInto(screen.nameField(2), "cy");
+            mouseClick(findNamed(screen, "deleteRow1"));
+            compare(screen.nameField(0).text, "ann");
+            compare(screen.nameField(1).text, "cy");
+            compare(screen.nameField(1).Accessible.name, "Player name 2");
+            verify(!screen.nameField(2));
+        }
+
+        function test_addPlayerFocusesNewRow() {
+            const screen = open();
+            mouseClick(field(screen, "addPlayerButton"));
+            verify(!screen.nameField(1).activeFocus);
+            tryVerify(() => screen.nameField(1).activeFocus, 1000);
+            keySequence("z");
+            compare(screen.nameField(1).text, "z");
+        }
+
+        function test_lastSessionRestored() {
+            TestSupport.storeList("last_player_names", ["Ann", "Bob", "Cy"]);
+            TestSupport.storeInt("last_total_rounds", 12);
+            const screen = open();
+            tryCompare(field(screen, "holesField"), "text", "12");
+            compare(screen.nameField(0).text, "Ann");
+            compare(screen.nameField(2).text, "Cy");
+            tryVerify(() => screen.nameField(0).activeFocus);
+        }
+
+        function test_storedEmptyNamesKeepRows() {
+            TestSupport.storeList("last_player_names", []);
+            TestSupport.storeInt("last_total_rounds", 5);
+            const screen = open();
+            tryCompare(field(screen, "holesField"), "text", "5");
+            verify(screen.nameField(0));
+            verify(!screen.nameField(1));
+        }
+    }
+}
