@@ -56,18 +56,19 @@ Page {
 
     // Every way off this screen asks first.
     function _onWillPop() {
-        const dialog = abandonComponent.createObject(Overlay.overlay);
+        const dialog = abandonComponent.createObject(root.Overlay.overlay);
         dialog.answered.connect(leave => {
             dialog.destroy();
             if (leave)
                 root.leaveRequested();
         });
+        root.openDialog = dialog;
         dialog.open();
     }
 
     function _openCorrectScore(player: Player, k: int) {
         const entry = player.history[k];
-        const dialog = correctionComponent.createObject(Overlay.overlay, {
+        const dialog = correctionComponent.createObject(root.Overlay.overlay, {
             localizations: root.l10n,
             shot: entry.shot,
             previousPoints: entry.points
@@ -77,8 +78,9 @@ Page {
         root.openDialog = dialog;
         dialog.open();
     }
-    // A correction still open when play ends is closed without a change.
-    property Item openDialog: null
+    // The dialog on screen, if any. A correction still open when play ends is
+    // closed without a change.
+    property QtObject openDialog: null
     Component.onDestruction: {
         if (root.openDialog)
             root.openDialog.destroy();
@@ -87,7 +89,7 @@ Page {
     function _showScoreAnimation(points: int) {
         // The pop-up lives in the window's overlay and goes after 1200 ms even
         // when this screen is gone by then.
-        const popup = scorePopupComponent.createObject(Overlay.overlay, { points: points });
+        const popup = scorePopupComponent.createObject(root.Overlay.overlay, { points: points });
         popup.destroy(1200);
     }
 
@@ -102,7 +104,9 @@ Page {
         onScoreAnimationRequested: points => root._showScoreAnimation(points)
         onFairPlayCheckDue: frameWatch.enabled = true
         onFairPlayWarningRequested: {
-            const dialog = fairPlayComponent.createObject(Overlay.overlay) as FairPlayDialog;
+            const dialog = fairPlayComponent.createObject(root.Overlay.overlay) as FairPlayDialog;
+            dialog.closed.connect(() => dialog.destroy());
+            root.openDialog = dialog;
             dialog.open();
         }
         onWinnerDecided: (wonInPlayoff, playoffWinner) => root.winnerDecided(wonInPlayoff, playoffWinner)
@@ -485,6 +489,7 @@ Page {
                     Repeater {
                         model: entry.showAll ? entry.shots : entry.shots.slice(0, 1)
                         delegate: ShotLine {
+                            objectName: "shotLine" + index
                             player: entry.player
                         }
                     }

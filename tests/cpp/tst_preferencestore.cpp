@@ -158,6 +158,9 @@ private Q_SLOTS:
             QProcess writer;
             writer.start(QCoreApplication::applicationFilePath(), {u"--writer"_s, file});
             QVERIFY(writer.waitForStarted());
+            // A slow start (sanitizers, a busy machine) must not use up the round.
+            if (round == 0)
+                QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
             QTest::qWait(20 + int(generator.bounded(120)));
             ::kill(pid_t(writer.processId()), SIGKILL);
             QVERIFY(writer.waitForFinished());

@@ -144,5 +144,110 @@ Item {
             compare(header.text, "<B>BOB</B>");
             compare(header.textFormat, Text.PlainText);
         }
+
+        // The buttons of a dialog live in its popup item, next to its content.
+        function dialogPart(dialog, name) {
+            return findNamed(dialog.contentItem.parent, name);
+        }
+
+        function openDialogNamed(game, name) {
+            tryVerify(() => game.openDialog && game.openDialog.objectName === name && game.openDialog.opened, 3000);
+            return game.openDialog;
+        }
+
+        function test_abandon_data() {
+            return [
+                { tag: "continue", button: "continueButton", leaves: false },
+                { tag: "abandon", button: "abandonButton", leaves: true },
+                { tag: "outside click", button: "", leaves: false }
+            ];
+        }
+        function test_abandon(data) {
+            TestSupport.storeList("game_history", ["{}"]);
+            const shell = startGame(["Ann", "Bob"], 2);
+            const game = shell.stack.currentItem;
+            shoot(game, 1);
+            mouseClick(findNamed(game, "backButton"));
+            const dialog = openDialogNamed(game, "abandonDialog");
+            if (data.button === "")
+                mouseClick(window, 5, 5);
+            else
+                mouseClick(dialogPart(dialog, data.button));
+            if (data.leaves) {
+                tryVerify(() => shell.stack.currentItem.objectName === "setupScreen" && !shell.stack.busy);
+            } else {
+                tryVerify(() => !game.openDialog || !game.openDialog.visible);
+                compare(shell.stack.currentItem, game);
+                compare(game.engine.currentPlayer.name, "Bob");
+                compare(game.players.at(0).score, 1);
+            }
+            compare(TestSupport.storedList("game_history"), ["{}"]);
+        }
+
+        function test_correction_data() {
+            return [
+                { tag: "confirmed", action: "confirm", choice: 0, score: -8, order: ["Ann", "Bob"] },
+                { tag: "same choice", action: "confirm", choice: 7, score: 2, order: ["Bob", "Ann"] },
+                { tag: "cancel", action: "cancel", choice: 0, score: 2, order: ["Bob", "Ann"] },
+                { tag: "outside click", action: "outside", choice: 0, score: 2, order: ["Bob", "Ann"] }
+            ];
+        }
+        function test_correction(data) {
+            const shell = startGame(["Ann", "Bob"], 2);
+            const game = shell.stack.currentItem;
+            shoot(game, 2);
+            shoot(game, 0);
+            compare(game.engine.sortedPlayers.map(p => p.name), ["Bob", "Ann"]);
+            // Ann's row is second; open it and press her only shot.
+            const row = findNamed(game, "row1");
+            mouseClick(row);
+            tryCompare(game.engine, "_expandedIndex", 1);
+            const line = findNamed(row.parent, "shotLine0");
+            verify(line);
+            mouseClick(line);
+            const dialog = openDialogNamed(game, "scoreCorrectionDialog");
+            compare(dialog.title, "Correct – Hole 1");
+            const box = dialogPart(dialog, "choiceBox");
+            box.currentIndex = data.choice;
+            box.activated(data.choice);
+            if (data.action === "confirm")
+                mouseClick(dialogPart(dialog, "confirmButton"));
+            else if (data.action === "cancel")
+                mouseClick(dialogPart(dialog, "cancelButton"));
+            else
+                mouseClick(window, 5, 5);
+            tryVerify(() => !game.openDialog);
+            compare(game.players.at(0).score, data.score);
+            compare(game.players.at(0).shots, 1);
+            compare(game.engine.sortedPlayers.map(p => p.name), data.order);
+            compare(game.engine.currentPlayer.name, "Ann");
+        }
+
+        function test_fairPlay_data() {
+            return [
+                { tag: "lead of 4", first: -4, shown: true },
+                { tag: "lead of 3", first: -3, shown: false }
+            ];
+        }
+        function test_fairPlay(data) {
+            const shell = startGame(["Ann", "Bob"], 2);
+            const game = shell.stack.currentItem;
+            shoot(game, data.first);
+            shoot(game, 0);
+            // Ann leads by the first shot and is about to play the last hole.
+            if (!data.shown) {
+                wait(300);
+                verify(!game.openDialog);
+                return;
+            }
+            const dialog = openDialogNamed(game, "fairPlayDialog");
+            compare(dialog.title, "Fair Play Alert");
+            keyClick(Qt.Key_Escape);
+            mouseClick(window, 5, 5);
+            wait(200);
+            verify(dialog.visible);
+            mouseClick(dialogPart(dialog, "understoodButton"));
+            tryVerify(() => !game.openDialog);
+        }
     }
 }
