@@ -4,10 +4,13 @@
 
 #include "game/gameengine.h"
 #include "game/gamesetup.h"
+#include "game/historyformat.h"
+#include "game/historymodel.h"
 #include "game/historystore.h"
 #include "game/player.h"
 #include "game/playerlist.h"
 #include "game/shotchoicemodel.h"
+#include "game/winnerboard.h"
 #include "l10n/applocalizations.h"
 #include "platform/urlopener.h"
 
@@ -80,4 +83,27 @@ struct GameEngineForeign
     Q_GADGET
     QML_FOREIGN(GameEngine)
     QML_NAMED_ELEMENT(GameEngine)
+};
+
+struct HistoryModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(HistoryModel)
+    QML_NAMED_ELEMENT(HistoryModel)
+};
+
+// The history screen's formatters: scores, durations, counts, colours, ranks.
+struct HistoryFormatForeign
+{
+    Q_GADGET
+    QML_FOREIGN(HistoryFormatter)
+    QML_NAMED_ELEMENT(HistoryFormat)
+    QML_SINGLETON
+};
+
+struct WinnerBoardForeign
+{
+    Q_GADGET
+    QML_FOREIGN(WinnerBoard)
+    QML_NAMED_ELEMENT(WinnerBoard)
 };

@@ -71,6 +71,7 @@ Item {
             provider: root.provider
             onLanguageRequested: root.openLanguage()
             onAboutRequested: stack.push(infoComponent)
+            onHistoryRequested: stack.push(historyComponent)
             onStartRequested: (names, holes) => root.startGame(names, holes)
         }
     }
@@ -84,16 +85,53 @@ Item {
                 if (stack.currentItem === game)
                     stack.pop();
             }
-            onWinnerDecided: stack.pop()
-            onPlayoffRequired: (tied, round, start, regular) => stack.replace(gameComponent, {
+            onWinnerDecided: (won, winner) => stack.replace(winnerComponent, {
                 players: game.players,
-                totalRounds: 1,
-                isPlayoff: true,
+                wonInPlayoff: won,
+                playoffWinner: winner
+            })
+            onPlayoffRequired: (tied, round, start, regular) => stack.replace(playoffComponent, {
+                players: game.players,
+                tiedPlayers: tied,
                 playoffRound: round,
-                activePlayers: tied,
                 startTime: start,
                 regularTotalRounds: regular
             })
+        }
+    }
+
+    Component {
+        id: playoffComponent
+        PlayoffScreen {
+            id: playoff
+            provider: root.provider
+            onStartPlayoffRequested: stack.replace(gameComponent, {
+                players: playoff.players,
+                totalRounds: 1,
+                isPlayoff: true,
+                playoffRound: playoff.playoffRound,
+                activePlayers: playoff.tiedPlayers,
+                startTime: playoff.startTime,
+                regularTotalRounds: playoff.regularTotalRounds
+            })
+        }
+    }
+
+    Component {
+        id: winnerComponent
+        WinnerScreen {
+            provider: root.provider
+            onClubhouseRequested: stack.replace(historyComponent)
+        }
+    }
+
+    Component {
+        id: historyComponent
+        HistoryScreen {
+            provider: root.provider
+            // The setup screen becomes the only screen.
+            onNewGameRequested: stack.replace(null, setupComponent)
+            onAboutRequested: stack.push(infoComponent)
         }
     }
 

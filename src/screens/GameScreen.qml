@@ -43,11 +43,7 @@ Page {
     readonly property color schemeFooterText: root.isPlayoff ? "#FFF4511E" : "#FF388E3C"
 
     function _shotColor(points: int): color {
-        if (points < 0)
-            return "#FF388E3C";
-        if (points === 0)
-            return "#DD000000";
-        return points === 1 ? "#FFF57C00" : "#FFD32F2F";
+        return Theme.shotColor(points);
     }
 
     function signedPoints(points: int): string {

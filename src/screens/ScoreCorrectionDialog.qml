@@ -23,16 +23,6 @@ Dialog {
     // out cannot apply the same correction twice.
     property bool _answered: false
 
-    function shotColor(points: int): color {
-        if (points < 0)
-            return "#FF388E3C";
-        if (points === 0)
-            return "#DD000000";
-        if (points === 1)
-            return "#FFF57C00";
-        return "#FFD32F2F";
-    }
-
     function _answer(confirmed: bool) {
         if (root._answered)
             return;
@@ -115,7 +105,7 @@ Dialog {
 
             contentItem: Text {
                 text: choiceBox.displayText
-                color: root.shotColor(choices.pointsAt(choiceBox.currentIndex))
+                color: Theme.shotColor(choices.pointsAt(choiceBox.currentIndex))
                 font.pixelSize: 15
                 font.weight: Font.Medium
                 verticalAlignment: Text.AlignVCenter
@@ -139,7 +129,7 @@ Dialog {
                 highlighted: choiceBox.highlightedIndex === choiceItem.index
                 contentItem: Text {
                     text: choiceItem.choice
-                    color: root.shotColor(choiceItem.points)
+                    color: Theme.shotColor(choiceItem.points)
                     font.pixelSize: 15
                     font.weight: Font.Medium
                     verticalAlignment: Text.AlignVCenter

@@ -9,6 +9,16 @@ QtObject {
         return assetRoot + name;
     }
 
+    // The colour of one shot's points: greens below 0, near-black for 0,
+    // orange for +1, red above.
+    function shotColor(points: int): color {
+        if (points < 0)
+            return "#FF388E3C";
+        if (points === 0)
+            return "#DD000000";
+        return points === 1 ? "#FFF57C00" : "#FFD32F2F";
+    }
+
     readonly property color green500: "#FF4CAF50"
     readonly property color green700: "#FF388E3C"
     readonly property color green800: "#FF2E7D32"

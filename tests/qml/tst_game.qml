@@ -76,8 +76,9 @@ Item {
             compare(findNamed(game, "holeLine").text, "Hole 1 / 3");
             for (const points of [-1, 0, 1, -1, -2, 0])
                 shoot(game, points);
-            // The last shot saves the game; the setup screen shows again.
-            tryVerify(() => shell.stack.currentItem.objectName === "setupScreen" && !shell.stack.busy);
+            // The last shot saves the game, then the winner screen replaces the game screen.
+            tryVerify(() => shell.stack.currentItem.objectName === "winnerScreen" && !shell.stack.busy);
+            compare(shell.stack.depth, 2);
             const history = TestSupport.storedList("game_history");
             compare(history.length, 1);
             const record = JSON.parse(history[0]);
@@ -143,6 +144,68 @@ Item {
             const header = findNamed(game, "currentPlayerName");
             compare(header.text, "<B>BOB</B>");
             compare(header.textFormat, Text.PlainText);
+        }
+
+        function test_tiesAndPlayoffs() {
+            const shell = startGame(["Ann", "Bob", "Cy"], 3);
+            let game = shell.stack.currentItem;
+            for (const points of [-4, -4, -4, -4, -4, 0, -1, -1, 0])
+                shoot(game, points);
+            // Ann and Bob tie on -9: nothing is saved, the playoff screen names them in entry order.
+            tryVerify(() => shell.stack.currentItem.objectName === "playoffScreen" && !shell.stack.busy);
+            let playoff = shell.stack.currentItem;
+            compare(findNamed(playoff, "tieLine").text, "Tie! These players continue:");
+            compare(findNamed(findNamed(playoff, "tiedRow0"), "tiedName").text, "Ann");
+            compare(findNamed(findNamed(playoff, "tiedRow1"), "tiedName").text, "Bob");
+            verify(!findNamed(playoff, "tiedRow2"));
+            compare(TestSupport.storedList("game_history").length, 0);
+
+            mouseClick(findNamed(playoff, "startPlayoffButton"));
+            tryVerify(() => shell.stack.currentItem.objectName === "gameScreen" && !shell.stack.busy);
+            game = shell.stack.currentItem;
+            compare(findNamed(game, "gameTitle").text, "PLAYOFF – Round 1");
+            compare(findNamed(game, "holeLine").text, "Playoff – Hole 1 / 1");
+            shoot(game, -2);
+            shoot(game, -2);
+            tryVerify(() => shell.stack.currentItem.objectName === "playoffScreen" && !shell.stack.busy);
+            playoff = shell.stack.currentItem;
+            compare(findNamed(playoff, "tieLine").text, "Still tied! Keep playing:");
+            compare(findNamed(playoff, "roundPill").text, "Round 2");
+
+            mouseClick(findNamed(playoff, "startPlayoffButton"));
+            tryVerify(() => shell.stack.currentItem.objectName === "gameScreen" && !shell.stack.busy);
+            game = shell.stack.currentItem;
+            compare(findNamed(game, "gameTitle").text, "PLAYOFF – Round 2");
+            shoot(game, 0);
+            shoot(game, -3);
+            tryVerify(() => shell.stack.currentItem.objectName === "winnerScreen" && !shell.stack.busy);
+            const winner = shell.stack.currentItem;
+            verify(findNamed(winner, "playoffPill").visible);
+            // Only the setup screen stays below: no way back into the game.
+            compare(shell.stack.depth, 2);
+
+            const history = TestSupport.storedList("game_history");
+            compare(history.length, 1);
+            const record = JSON.parse(history[0]);
+            compare(record.winner, "Bob");
+            compare(record.winnerScore, -9);
+            compare(record.winnerShots, 4);
+            compare(record.wonInPlayoff, true);
+            compare(record.players.map(p => p.name), ["Bob", "Ann", "Cy"]);
+            const bobLast = record.players[0].history[3];
+            compare(bobLast, { label: "Green – yellow circle", points: -3, shot: 4, isPlayoff: true, playoffShot: 1 });
+            compare(record.players[2].history.length, 3);
+
+            // On to the history, then a new game with the names restored.
+            mouseClick(findNamed(winner, "clubhouseButton"));
+            tryVerify(() => shell.stack.currentItem.objectName === "historyScreen" && !shell.stack.busy);
+            mouseClick(findNamed(shell.stack.currentItem, "newGameButton"));
+            tryVerify(() => shell.stack.currentItem.objectName === "setupScreen" && !shell.stack.busy);
+            compare(shell.stack.depth, 1);
+            const setup = shell.stack.currentItem;
+            tryCompare(findNamed(setup, "holesField"), "text", "3");
+            compare(setup.nameField(0).text, "Ann");
+            compare(setup.nameField(2).text, "Cy");
         }
 
         // The buttons of a dialog live in its popup item, next to its content.

@@ -1,5 +1,6 @@
 #include "appsetup.h"
 #include "golfscoreapp.h"
+#include "game/player.h"
 #include "platform/preferencestore.h"
 #include "platform/urlopener.h"
 
@@ -106,6 +107,8 @@ public:
         previousHandler = nullptr;
         return std::exchange(capturedLog, {});
     }
+    // Scores for screens that come after play (a shot is C++-only in the app).
+    Q_INVOKABLE void addShot(Player *player, int points) { player->addShot(points, u"test"_s); }
     Q_INVOKABLE bool hasKey(const QString &key) const
     {
         const PreferenceStore store;

@@ -1,0 +1,180 @@
+// Opens the history screen on a store of many games (4 players x 18 holes
+// each) and reports when the first card shows and the longest gap between
+// frames meanwhile; then the same for deleting the newest game.
+#include "appsetup.h"
+#include "game/gamerecord.h"
+#include "game/prefkeys.h"
+#include "golfscoreapp.h"
+#include "platform/preferencestore.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+QString gameText(int n)
+{
+    static const char *labels[] = {"Hole in One", "Green Flag -4", "Green -1", "Fairway / Rough", "Bunker", "Water / OB"};
+    static const int points[] = {-8, -4, -1, 0, 1, 2};
+    GameRecord record;
+    record.date = u"07/03/2026 18:05"_s;
+    record.totalRounds = 18;
+    record.winnerShots = 18;
+    record.durationSeconds = 1800 + n % 600;
+    Json players = Json::array();
+    for (int p = 0; p < 4; ++p) {
+        Json history = Json::array();
+        int score = 0;
+        for (int shot = 18; shot >= 1; --shot) {
+            const int k = (n + p * 7 + shot * 3) % 6;
+            score += points[k];
+            history.push_back({{"label", labels[k]}, {"points", points[k]}, {"shot", shot}});
+        }
+        players.push_back({{"name", "Player " + std::to_string(p + 1)}, {"score", score}, {"shots", 18}, {"history", history}});
+    }
+    record.winner = u"Player 1"_s;
+    record.winnerScore = players[0]["score"].get<int>();
+    record.players = players;
+    return QString::fromStdString(record.toJson().dump());
+}
+
+struct Frames
+{
+    QMutex mutex;
+    std::vector<qint64> times;
+    qint64 longestGapSince(qint64 from, qint64 to)
+    {
+        QMutexLocker lock(&mutex);
+        qint64 last = from, longest = 0;
+        for (qint64 t : times) {
+            if (t < from || t > to)
+                continue;
+            longest = qMax(longest, t - last);
+            last = t;
+        }
+        return qMax(longest, to - last);
+    }
+};
+
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+// The newest game's card once its entry has begun.
+QQuickItem *firstCard(QQuickItem *screen)
+{
+    QQuickItem *list = findItem(screen, u"historyList"_s);
+    if (!list || list->property("count").toInt() == 0)
+        return nullptr;
+    const auto content = qvariant_cast<QQuickItem *>(list->property("contentItem"));
+    for (QQuickItem *card : content->childItems())
+        if (card->objectName() == u"gameCard"_s && card->property("index").toInt() == 0 && card->opacity() > 0)
+            return card;
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int games = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+
+    QGuiApplication app(argc, argv);
+    AppSetup::prepareToolkit();
+
+    QElapsedTimer clock;
+    clock.start();
+    QStringList texts;
+    texts.reserve(games);
+    for (int i = 0; i < games; ++i)
+        texts << gameText(i);
+    PreferenceStore store;
+    store.setString(PrefKeys::appLanguage, u"en"_s);
+    if (!store.setStringList(PrefKeys::gameHistory, texts))
+        return 1;
+    std::printf("store: %d games, %.1f MB, written in %lld ms\n", games,
+                QFileInfo(store.filePath()).size() / 1e6, clock.elapsed());
+
+    QQmlEngine engine;
+    AppSetup::prepareEngine(engine);
+    GolfScoreApp *golf = GolfScoreApp::fromStore(PreferenceStore(), &app);
+    QQuickWindow window;
+    window.resize(424, 960);
+    window.show();
+
+    Frames frames;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] {
+        QMutexLocker lock(&frames.mutex);
+        frames.times.push_back(clock.elapsed());
+    }, Qt::DirectConnection);
+
+    QQuickItem *screen = nullptr;
+    qint64 opened = -1, shown = -1, deleted = -1, reshown = -1;
+    QObject::connect(&window, &QQuickWindow::afterAnimating, &app, [&] {
+        if (!screen)
+            return;
+        const qint64 now = clock.elapsed();
+        if (shown < 0 && firstCard(screen)) {
+            shown = now;
+            std::printf("first card shown after %lld ms; longest frame gap meanwhile %lld ms\n",
+                        shown - opened, frames.longestGapSince(opened, shown));
+            QTimer::singleShot(1500, &app, [&] {
+                std::printf("longest frame gap in the 1.5 s after it (cards fading in) %lld ms\n",
+                            frames.longestGapSince(shown, clock.elapsed()));
+                deleted = clock.elapsed();
+                QMetaObject::invokeMethod(screen, "_deleteGame", Q_ARG(int, 0));
+            });
+        } else if (deleted >= 0 && reshown < 0 && firstCard(screen)) {
+            reshown = now;
+            std::printf("delete of the newest game: first card again after %lld ms; longest frame gap %lld ms\n",
+                        reshown - deleted, frames.longestGapSince(deleted, reshown));
+            QTimer::singleShot(0, &app, &QGuiApplication::quit);
+        }
+    });
+
+    // The window runs for a moment before the screen opens, as after a tap.
+    QTimer::singleShot(500, &app, [&] {
+        opened = clock.elapsed();
+        QQmlComponent component(&engine, QUrl(u"qrc:/MarrowbyTrevanto/HistoryScreen.qml"_s));
+        QObject *object = component.createWithInitialProperties(
+            {{u"provider"_s, QVariant::fromValue(golf->provider())},
+             {u"width"_s, 424}, {u"height"_s, 960}});
+        screen = qobject_cast<QQuickItem *>(object);
+        if (!screen) {
+            std::printf("%s\n", qPrintable(component.errorString()));
+            QGuiApplication::exit(1);
+            return;
+        }
+        screen->setParentItem(window.contentItem());
+    });
+    QTimer::singleShot(120000, &app, [] {
+        std::printf("timed out\n");
+        QGuiApplication::exit(2);
+    });
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,178 @@
+import QtQuick
+import QtTest
+import MarrowbyTrevanto
+import MarrowbyTrevanto.Test
+
+// The playoff and winner screens, created directly with a list of players.
+Item {
+    id: window
+    width: 424
+    height: 960
+
+    Component {
+        id: playoffComponent
+        PlayoffScreen {
+            width: 424
+            height: 960
+        }
+    }
+    Component {
+        id: winnerComponent
+        WinnerScreen {
+            width: 424
+            height: 960
+        }
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "Endings"
+        when: windowShown
+
+        property var app: null
+
+        function initTestCase() {
+            TestSupport.clearStore();
+            TestSupport.storeText("app_language", "fr");
+            app = TestSupport.createApp();
+        }
+
+        function findNamed(item, name) {
+            if (!item)
+                return null;
+            if (item.objectName === name)
+                return item;
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findNamed(item.children[i], name);
+                if (found)
+                    return found;
+            }
+            return null;
+        }
+
+        // Players with one shot each, worth `scores`, in entry order.
+        function playersWith(names, scores) {
+            const list = PlayerLists.fromNames(names);
+            for (let i = 0; i < scores.length; ++i)
+                TestSupport.addShot(list.at(i), scores[i]);
+            return list;
+        }
+
+        function test_playoffScreen_data() {
+            return [
+                { tag: "first tie", round: 1, tied: [0, 1, 2], line: "Tie! These players continue:" },
+                { tag: "tied again", round: 2, tied: [0, 2], line: "Still tied! Keep playing:" }
+            ];
+        }
+
+        // Fixed English texts, also with French chosen; the tied players in entry order.
+        function test_playoffScreen(data) {
+            const players = playersWith(["Ann", "Bob", "<b>Cy</b>", "Dee"], [-9, -9, -9, 0]);
+            const tied = data.tied.map(i => players.at(i));
+            const screen = createTemporaryObject(playoffComponent, window, {
+                provider: app.provider, players: players, tiedPlayers: tied, playoffRound: data.round
+            });
+            compare(findNamed(screen, "tieLine").text, data.line);
+            compare(findNamed(screen, "roundPill").text, "Round " + data.round);
+            compare(findNamed(screen, "playoffNote").text,
+                    "Each player will play 1 additional hole.\nThe lowest score wins.");
+            for (let i = 0; i < data.tied.length; ++i) {
+                const row = findNamed(screen, "tiedRow" + i);
+                const name = findNamed(row, "tiedName");
+                compare(name.text, players.at(data.tied[i]).name);
+                compare(name.textFormat, Text.PlainText);
+                compare(findNamed(row, "tiedScore").text, "-9");
+            }
+            verify(!findNamed(screen, "tiedRow" + data.tied.length));
+
+            // Pressed twice before the shell replaces it: one playoff hole.
+            const spy = createTemporaryObject(spyComponent, window, { target: screen, signalName: "startPlayoffRequested" });
+            const button = findNamed(screen, "startPlayoffButton");
+            mouseClick(button);
+            mouseClick(button);
+            keyClick(Qt.Key_Return);
+            compare(spy.count, 1);
+        }
+
+        function test_winnerScreen_data() {
+            return [
+                { tag: "one player", names: ["Solo"], scores: [-3], winner: -1,
+                  podium: [], lines: [], name: "Solo", score: "Score : -3" },
+                { tag: "two players", names: ["Ann", "Bob"], scores: [-1, -5], winner: -1,
+                  podium: [["Ann", 70], ["Bob", 100]], lines: [], name: "Bob", score: "Score : -5" },
+                { tag: "five players", names: ["Alexandrine", "Bob", "Cy", "Dee", "Eve"], scores: [2, -4, 0, 0, 0],
+                  winner: -1, podium: [["Cy", 70], ["Bob", 100], ["Dee", 55]], lines: ["Eve  0", "Alexandrine  +2"],
+                  name: "Bob", score: "Score : -4" },
+                { tag: "playoff win", names: ["Alexandrine", "Bob", "Cy"], scores: [-9, -9, -4], winner: 1,
+                  podium: [["Alexand…", 70], ["Bob", 100], ["Cy", 55]], lines: [], name: "Bob", score: "Score : -9" },
+                { tag: "won by the first entered", names: ["Alexandrine", "Bob", "Cy"], scores: [-9, -9, -4], winner: 0,
+                  podium: [["Bob", 70], ["Alexand…", 100], ["Cy", 55]], lines: [], name: "Alexandrine",
+                  score: "Score : -9" }
+            ];
+        }
+
+        function test_winnerScreen(data) {
+            const players = playersWith(data.names, data.scores);
+            const screen = createTemporaryObject(winnerComponent, window, {
+                provider: app.provider, players: players, wonInPlayoff: data.winner >= 0,
+                playoffWinner: data.winner >= 0 ? players.at(data.winner) : null
+            });
+            compare(findNamed(screen, "winnerName").text, data.name);
+            compare(findNamed(screen, "winnerScore").text, data.score);
+            compare(findNamed(screen, "playoffPill").visible, data.winner >= 0);
+
+            const podium = findNamed(screen, "podium");
+            compare(podium.visible, data.podium.length > 0);
+            for (let i = 0; i < data.podium.length; ++i) {
+                const block = findNamed(podium, "podiumBlock" + i);
+                compare(findNamed(block, "podiumName").text, data.podium[i][0]);
+                compare(findNamed(block, "podiumName").textFormat, Text.PlainText);
+                compare(findNamed(block, "podiumColumn").height, data.podium[i][1]);
+            }
+            verify(!findNamed(podium, "podiumBlock" + data.podium.length));
+            // Bottoms aligned.
+            for (let i = 1; i < data.podium.length; ++i) {
+                const column = findNamed(findNamed(podium, "podiumBlock" + i), "podiumColumn");
+                const first = findNamed(findNamed(podium, "podiumBlock0"), "podiumColumn");
+                compare(column.mapToItem(screen, 0, column.height).y, first.mapToItem(screen, 0, first.height).y);
+            }
+            for (let i = 0; i < data.lines.length; ++i)
+                compare(findNamed(screen, "furtherLine" + i).text, data.lines[i]);
+            verify(!findNamed(screen, "furtherLine" + data.lines.length));
+        }
+
+        // The entry animation runs after 200 ms with the confetti, which stops
+        // emitting on its own and stops its system once the last piece has landed.
+        function test_timeline() {
+            // A short screen, so that the last pieces land soon.
+            const screen = createTemporaryObject(winnerComponent, window, {
+                provider: app.provider, players: playersWith(["Ann", "Bob"], [-2, 1]), height: 300
+            });
+            const confetti = screen.confetti;
+            confetti.emissionMs = 400;
+            compare(screen._slideAnim, 0);
+            compare(screen._fadeAnim, 0);
+            verify(!confetti.running);
+            tryVerify(() => confetti.running && confetti.emitting, 500);
+            findNamed(confetti, "controllerTop").burst();
+            tryVerify(() => !confetti.emitting, 1000);
+            // Emission is over; the pieces in the air go on falling.
+            verify(!confetti.empty);
+            verify(confetti.running);
+            tryCompare(screen, "_slideAnim", 1, 1500);
+            compare(screen._fadeAnim, 1);
+            // No piece lives longer than 9 s.
+            tryVerify(() => !confetti.running, 10000);
+
+            const spy = createTemporaryObject(spyComponent, window, { target: screen, signalName: "clubhouseRequested" });
+            const button = findNamed(screen, "clubhouseButton");
+            compare(button.text, app.provider.localizations.t("clubhouse"));
+            mouseClick(button);
+            mouseClick(button);
+            compare(spy.count, 1);
+        }
+    }
+}

@@ -1,0 +1,323 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import MarrowbyTrevanto
+import MarrowbyTrevanto.Test
+
+// The history screen: counts, cards, deletion with its question, a player's sheet.
+Item {
+    id: window
+    width: 424
+    height: 960
+
+    Component {
+        id: historyComponent
+        HistoryScreen {
+            width: 424
+            height: 960
+        }
+    }
+
+    SignalSpy {
+        id: newGameSpy
+        signalName: "newGameRequested"
+    }
+    SignalSpy {
+        id: aboutSpy
+        signalName: "aboutRequested"
+    }
+
+    TestCase {
+        id: testCase
+        name: "History"
+        when: windowShown
+
+        // Walks items and the popups kept in their data.
+        function findNamed(object, name) {
+            const pending = [object];
+            const seen = new Set();
+            while (pending.length > 0) {
+                const item = pending.pop();
+                if (!item || seen.has(item))
+                    continue;
+                seen.add(item);
+                if (item.objectName === name)
+                    return item;
+                for (const key of ["data", "children"]) {
+                    const list = item[key];
+                    if (list)
+                        for (let i = 0; i < list.length; ++i)
+                            pending.push(list[i]);
+                }
+                for (const key of ["contentItem", "header", "footer"])
+                    if (item[key] instanceof Item)
+                        pending.push(item[key]);
+            }
+            return null;
+        }
+
+        function player(name, score, shots) {
+            const history = [];
+            for (let shot = shots; shot >= 1; --shot)
+                history.push({ label: "Fairway / Rough", points: 0, shot: shot });
+            return { name: name, score: score, shots: shots, history: history };
+        }
+
+        function record(winner, extra) {
+            const game = {
+                date: "07/03/2026 18:05",
+                winner: winner,
+                winnerScore: -3,
+                winnerShots: 9,
+                players: [player(winner, -3, 9), player("Runner", 2, 9)],
+                durationSeconds: 125,
+                wonInPlayoff: false,
+                totalRounds: 9
+            };
+            for (const key in extra)
+                game[key] = extra[key];
+            return JSON.stringify(game);
+        }
+
+        function open() {
+            const app = TestSupport.createApp();
+            const screen = createTemporaryObject(historyComponent, window, { provider: app.provider });
+            newGameSpy.clear();
+            newGameSpy.target = screen;
+            aboutSpy.clear();
+            aboutSpy.target = screen;
+            tryVerify(() => screen.historyModel.loaded && !screen.historyModel.loading, 5000);
+            return screen;
+        }
+
+        function card(screen, index) {
+            const list = findNamed(screen, "historyList");
+            const items = list.contentItem.children;
+            for (let i = 0; i < items.length; ++i)
+                if (items[i].objectName === "gameCard" && items[i].index === index)
+                    return items[i];
+            return null;
+        }
+
+        function text(item, name) {
+            return findNamed(item, name).text;
+        }
+
+        function init() {
+            TestSupport.clearStore();
+            TestSupport.storeText("app_language", "en");
+        }
+
+        function test_counts_data() {
+            return [
+                { tag: "none", games: 0, count: "0 games", empty: true },
+                { tag: "one", games: 1, count: "1 game", empty: false },
+                { tag: "three", games: 3, count: "3 games", empty: false }
+            ];
+        }
+        function test_counts(data) {
+            const texts = [];
+            for (let i = 0; i < data.games; ++i)
+                texts.push(record("P" + i));
+            TestSupport.storeList("game_history", texts);
+            const screen = open();
+            compare(text(screen, "countLine"), data.count);
+            compare(findNamed(screen, "emptyState").visible, data.empty);
+            compare(text(screen, "emptyText"), "No game recorded");
+            verify(!findNamed(screen, "historyBusy").visible);
+            if (data.games > 0) {
+                // Newest first, only the first card open, the others fading in 70 ms apart.
+                compare(text(card(screen, 0), "cardWinner"), "P" + (data.games - 1));
+                verify(findNamed(card(screen, 0), "leaderboard").visible);
+                if (data.games > 1)
+                    verify(!findNamed(card(screen, 1), "leaderboard").visible);
+                tryCompare(card(screen, data.games - 1), "opacity", 1, 2000);
+            }
+        }
+
+        function test_cardTexts_data() {
+            return [
+                { tag: "duration without hours", extra: { durationSeconds: 3725 }, name: "cardDuration", expected: "62m 05s" },
+                { tag: "zero score", extra: { winnerScore: 0 }, name: "cardScore", expected: "0" },
+                { tag: "plus score", extra: { winnerScore: 3 }, name: "cardScore", expected: "+3" },
+                { tag: "one hole", extra: { totalRounds: 1 }, name: "holeBadge", expected: "1 hole" },
+                { tag: "no rounds: winner's shots", extra: { totalRounds: 0, winnerShots: 7 }, name: "holeBadge", expected: "7 holes" },
+                { tag: "player count singular", extra: {}, name: "playerBadge", expected: "2 player" },
+                { tag: "markup stays text", extra: { winner: "<b>x</b>" }, name: "cardWinner", expected: "<b>x</b>" }
+            ];
+        }
+        function test_cardTexts(data) {
+            TestSupport.storeList("game_history", [record("Anna", data.extra)]);
+            const screen = open();
+            compare(text(card(screen, 0), data.name), data.expected);
+            verify(!findNamed(card(screen, 0), "playoffTag").visible);
+        }
+
+        function test_deleteNewestOfThree() {
+            const texts = [record("Oldest"), record("Middle"), record("Newest")];
+            TestSupport.storeList("game_history", texts);
+            const screen = open();
+            // The bin of a closed card asks and leaves it closed.
+            mouseClick(findNamed(card(screen, 1), "deleteButton"));
+            const dialog = findNamed(screen, "deleteDialog");
+            tryCompare(dialog, "opened", true);
+            verify(!findNamed(card(screen, 1), "leaderboard").visible);
+            mouseClick(findNamed(dialog, "deleteCancel"));
+            tryCompare(dialog, "visible", false);
+
+            mouseClick(findNamed(card(screen, 0), "deleteButton"));
+            tryCompare(dialog, "opened", true);
+            mouseClick(findNamed(dialog, "deleteConfirm"));
+            tryVerify(() => screen.historyModel.loaded && !screen.historyModel.loading, 5000);
+            compare(TestSupport.storedList("game_history"), texts.slice(0, 2));
+            compare(text(screen, "countLine"), "2 games");
+            tryVerify(() => card(screen, 0) !== null);
+            compare(text(card(screen, 0), "cardWinner"), "Middle");
+            verify(findNamed(card(screen, 0), "leaderboard").visible);
+        }
+
+        function test_questionKeepsTheGame_data() {
+            return [{ tag: "cancel" }, { tag: "outside" }, { tag: "escape" }];
+        }
+        function test_questionKeepsTheGame(data) {
+            const texts = [record("Oldest"), record("Middle"), record("Newest")];
+            TestSupport.storeList("game_history", texts);
+            const screen = open();
+            mouseClick(findNamed(card(screen, 0), "deleteButton"));
+            const dialog = findNamed(screen, "deleteDialog");
+            tryCompare(dialog, "opened", true);
+            if (data.tag === "cancel")
+                mouseClick(findNamed(dialog, "deleteCancel"));
+            else if (data.tag === "outside")
+                mouseClick(screen, screen.width / 2, screen.height - 10);
+            else
+                keyClick(Qt.Key_Escape);
+            tryCompare(dialog, "visible", false);
+            wait(50);
+            verify(!screen.historyModel.loading);
+            compare(TestSupport.storedList("game_history"), texts);
+            compare(screen.historyModel.count, 3);
+            compare(newGameSpy.count, 0);
+        }
+
+        function test_playoffSheet_data() {
+            return [{ tag: "close button" }, { tag: "escape" }, { tag: "outside" }, { tag: "drag down" }];
+        }
+        function test_playoffSheet(data) {
+            const ben = player("<i>Ben</i>", -6, 10);
+            // The game shots newest first, then the playoff shot.
+            ben.history.shift();
+            for (let i = 0; i < 9; ++i)
+                ben.history[i] = { label: "Green", points: i === 4 ? 1 : -1, shot: 9 - i };
+            ben.history.push({ label: "Hole in One", points: -8, shot: 10, isPlayoff: true, playoffShot: 1 });
+            const empty = { name: "Carl", score: 0, shots: 0, history: [] };
+            TestSupport.storeList("game_history", [record("<i>Ben</i>", {
+                winnerScore: -6, winnerShots: 10, wonInPlayoff: true, players: [ben, player("Anna", -6, 9), empty]
+            })]);
+            const screen = open();
+            const first = card(screen, 0);
+            verify(findNamed(first, "playoffTag").visible);
+            // Clicks land where the card ends up once it has risen into place.
+            tryCompare(first, "opacity", 1, 2000);
+
+            const sheet = findNamed(screen, "playerSheet");
+            const rows = [];
+            const leaderboard = findNamed(first, "leaderboard");
+            tryVerify(() => {
+                rows.length = 0;
+                const pending = [leaderboard];
+                while (pending.length > 0) {
+                    const item = pending.pop();
+                    if (item.objectName === "playerRow")
+                        rows[item.index] = item;
+                    for (let i = 0; i < item.children.length; ++i)
+                        pending.push(item.children[i]);
+                }
+                return rows.length === 3;
+            });
+            // A player without shots opens nothing.
+            verify(!rows[2].enabled);
+            mouseClick(rows[2]);
+            wait(50);
+            verify(!sheet.visible);
+
+            mouseClick(rows[0]);
+            tryCompare(sheet, "position", 1);
+            fuzzyCompare(sheet.height, window.Window.height * 0.78, 1);
+            compare(text(sheet, "sheetName"), "<i>Ben</i>");
+            compare(findNamed(sheet, "sheetName").textFormat, Text.PlainText);
+            compare(text(sheet, "sheetScore"), "-6");
+            verify(!findNamed(sheet, "noShotText").visible);
+
+            const list = findNamed(sheet, "shotList");
+            const shown = [];
+            for (let i = 0; i < 10; ++i) {
+                list.positionViewAtIndex(i, ListView.Contain);
+                const items = list.contentItem.children;
+                for (let j = 0; j < items.length; ++j)
+                    if (items[j].objectName === "shotRow" && items[j].index === i)
+                        shown.push({
+                            shot: text(items[j], "shotNumber"),
+                            tag: findNamed(items[j], "playoffTag").visible ? text(items[j], "playoffTag") : "",
+                            points: text(items[j], "shotPoints")
+                        });
+            }
+            compare(shown.map(row => row.shot), ["10", "1", "2", "3", "4", "5", "6", "7", "8", "9"]);
+            compare(shown[0].tag, "Playoff 1");
+            compare(shown[1].tag, "");
+            compare(shown[0].points, "-8");
+            compare(shown[5].points, "+1");
+
+            if (data.tag === "close button")
+                mouseClick(findNamed(sheet, "sheetClose"));
+            else if (data.tag === "escape")
+                keyClick(Qt.Key_Escape);
+            else if (data.tag === "outside")
+                mouseClick(window, window.width / 2, 40);
+            else
+                mouseDrag(findNamed(sheet, "sheetName"), 10, 10, 0, 600, Qt.LeftButton, Qt.NoModifier, 20);
+            tryCompare(sheet, "visible", false);
+            compare(newGameSpy.count, 0);
+        }
+
+        function test_unreadableSkippedAndKept() {
+            const texts = [record("Anna"), "{not json", JSON.stringify({ winner: 5, players: [] }), record("Ben")];
+            TestSupport.storeList("game_history", texts);
+            TestSupport.startLogCapture();
+            const screen = open();
+            const log = TestSupport.stopLogCapture().filter(line => line.startsWith("ERROR reading game: "));
+            compare(log.length, 2);
+            compare(text(screen, "countLine"), "2 games");
+            compare(text(card(screen, 0), "cardWinner"), "Ben");
+            compare(TestSupport.storedList("game_history"), texts);
+        }
+
+        function test_headerControls() {
+            const screen = open();
+            mouseClick(findNamed(screen, "exitButton"));
+            compare(aboutSpy.count, 1);
+            mouseClick(findNamed(screen, "newGameButton"));
+            compare(newGameSpy.count, 1);
+            // No way back: Escape does nothing.
+            keyClick(Qt.Key_Escape);
+            compare(newGameSpy.count + aboutSpy.count, 2);
+        }
+
+        // The header shrinks to its pinned bar as the list scrolls under it.
+        function test_headerCollapses() {
+            const texts = [];
+            for (let i = 0; i < 12; ++i)
+                texts.push(record("P" + i));
+            TestSupport.storeList("game_history", texts);
+            const screen = open();
+            const header = findNamed(screen, "historyHeader");
+            compare(header.height, 170);
+            const list = findNamed(screen, "historyList");
+            list.contentY = -list.topMargin + 400;
+            compare(header.height, 80);
+            compare(findNamed(screen, "headerBackground").opacity, 0);
+            list.contentY = -list.topMargin + 45;
+            compare(header.height, 125);
+        }
+    }
+}
