@@ -40,12 +40,19 @@ void GameEngine::setPlayers(PlayerList *players)
     Q_EMIT argumentsChanged();
 }
 
+// Arguments are fixed once the engine has started.
+template<typename T>
+void GameEngine::setArgument(T &member, const T &value)
+{
+    if (m_started || member == value)
+        return;
+    member = value;
+    Q_EMIT argumentsChanged();
+}
+
 void GameEngine::setTotalRounds(int rounds)
 {
-    if (m_started || rounds == m_totalRounds)
-        return;
-    m_totalRounds = rounds;
-    Q_EMIT argumentsChanged();
+    setArgument(m_totalRounds, rounds);
 }
 
 void GameEngine::setActivePlayers(const QList<Player *> &players)
@@ -64,34 +71,22 @@ void GameEngine::setActivePlayersForQml(const QVariantList &players)
 
 void GameEngine::setIsPlayoff(bool playoff)
 {
-    if (m_started || playoff == m_isPlayoff)
-        return;
-    m_isPlayoff = playoff;
-    Q_EMIT argumentsChanged();
+    setArgument(m_isPlayoff, playoff);
 }
 
 void GameEngine::setPlayoffRound(int round)
 {
-    if (m_started || round == m_playoffRound)
-        return;
-    m_playoffRound = round;
-    Q_EMIT argumentsChanged();
+    setArgument(m_playoffRound, round);
 }
 
 void GameEngine::setStartTime(const QDateTime &time)
 {
-    if (m_started || time == m_startTimeArgument)
-        return;
-    m_startTimeArgument = time;
-    Q_EMIT argumentsChanged();
+    setArgument(m_startTimeArgument, time);
 }
 
 void GameEngine::setRegularTotalRounds(int rounds)
 {
-    if (m_started || rounds == m_regularTotalRounds)
-        return;
-    m_regularTotalRounds = rounds;
-    Q_EMIT argumentsChanged();
+    setArgument(m_regularTotalRounds, rounds);
 }
 
 void GameEngine::setLanguageCode(const QString &code)

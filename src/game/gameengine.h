@@ -139,6 +139,8 @@ Q_SIGNALS:
                          int regularTotalRounds);
 
 private:
+    template<typename T>
+    void setArgument(T &member, const T &value);
     QVariantList activePlayersForQml() const { return PlayerList::toVariantList(m_activePlayers); }
     void setActivePlayersForQml(const QVariantList &players);
     QVariantList sortedPlayersForQml() const { return PlayerList::toVariantList(sortedPlayers()); }
