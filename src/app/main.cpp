@@ -2,7 +2,11 @@
 #include "golfscoreapp.h"
 #include "platform/preferencestore.h"
 
+#include "buildconfig.h"
+
+#include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -11,10 +15,36 @@ Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// --help and --version answer without opening a window, so they work without a display.
+void answerCommandLine(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"marrowby-trevanto"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(MT_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Marrowby Trevanto: score tracker for a points game on a golf simulator."_s);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    // Qt's own options (-platform, -style, …) pass through to the window.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(u"help"_s))
+        parser.showHelp(0);
+    if (parser.isSet(u"version"_s))
+        parser.showVersion();
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    answerCommandLine(argc, argv);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(u"marrowby-trevanto"_s);
+    QGuiApplication::setApplicationVersion(QStringLiteral(MT_VERSION));
+    QGuiApplication::setWindowIcon(QIcon(u":/icon/marrowby-trevanto-256.png"_s));
     QGuiApplication::setApplicationDisplayName(u"Marrowby Trevanto"_s);
     AppSetup::prepareToolkit();
 
