@@ -89,9 +89,13 @@ void reportFirstFrameIfAsked(QQuickWindow *window)
 {
     if (qEnvironmentVariableIsEmpty("MT_BENCH_FIRST_FRAME"))
         return;
+    // Queued, so a second frame may already be on its way: report only the first.
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [] {
+        [reported = false]() mutable {
+            if (reported)
+                return;
+            reported = true;
             const auto now = std::chrono::system_clock::now().time_since_epoch();
             QFile status(u"/proc/self/status"_s);
             QByteArray peak;
