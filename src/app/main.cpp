@@ -11,6 +11,9 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+#include <iterator>
+
 Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
 
 using namespace Qt::StringLiterals;
@@ -20,6 +23,14 @@ namespace {
 // --help and --version answer without opening a window, so they work without a display.
 void answerCommandLine(int argc, char *argv[])
 {
+    // Only a request for help or the version pays for a parser on the start-up path.
+    static const char *const answered[] = {"-h", "-?", "--help", "--help-all", "-v", "--version"};
+    const bool asked = std::any_of(argv + 1, argv + argc, [](const char *arg) {
+        return std::any_of(std::begin(answered), std::end(answered),
+                           [arg](const char *option) { return qstrcmp(arg, option) == 0; });
+    });
+    if (!asked)
+        return;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"marrowby-trevanto"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(MT_VERSION));
