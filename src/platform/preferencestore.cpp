@@ -1,9 +1,16 @@
 #include "preferencestore.h"
 
+#include "debuglog.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -68,31 +75,73 @@ std::optional<QStringList> PreferenceStore::getStringList(const QString &key) co
 
 bool PreferenceStore::setString(const QString &key, const QString &value)
 {
-    m_settings->setValue(key, value);
-    return commit();
+    const bool unreadable = m_settings->contains(key) && !getString(key);
+    return write(key, value, unreadable, [&] { return getString(key) == value; });
 }
 
 bool PreferenceStore::setInt(const QString &key, int value)
 {
-    m_settings->setValue(key, value);
-    return commit();
+    const bool unreadable = m_settings->contains(key) && !getInt(key);
+    return write(key, value, unreadable, [&] { return getInt(key) == value; });
 }
 
 bool PreferenceStore::setStringList(const QString &key, const QStringList &value)
 {
-    m_settings->setValue(key, value);
-    return commit();
+    const bool unreadable = m_settings->contains(key) && !getStringList(key);
+    return write(key, value, unreadable, [&] { return getStringList(key).value_or(QStringList()) == value; });
 }
 
 bool PreferenceStore::remove(const QString &key)
 {
-    m_settings->remove(key);
-    return commit();
+    return write(key, std::nullopt, false, [&] { return !m_settings->contains(key); });
 }
 
-bool PreferenceStore::commit()
+bool PreferenceStore::write(const QString &key, const std::optional<QVariant> &value, bool replacesUnreadable,
+                            const std::function<bool()> &landed)
 {
-    QDir().mkpath(QFileInfo(m_settings->fileName()).absolutePath());
+    const QString file = m_settings->fileName();
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    // A second name for the file as it is now. QSettings replaces the file
+    // through a rename, so the old bytes stay whole under this name; it is
+    // dropped again unless they turn out to hold something unreadable.
+    const QString previous = file + u".previous-"_s + QString::number(QCoreApplication::applicationPid());
+    QFile::remove(previous);
+    const bool linked = ::link(QFile::encodeName(file).constData(), QFile::encodeName(previous).constData()) == 0;
+
+    if (value)
+        m_settings->setValue(key, *value);
+    else
+        m_settings->remove(key);
     m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    bool stored = m_settings->status() == QSettings::NoError;
+    const bool garbled = m_settings->status() == QSettings::FormatError;
+    if (garbled) {
+        // QSettings wrote what it could read but keeps reporting the parse
+        // error, so look at what is on disk now instead.
+        m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
+        m_settings->setAtomicSyncRequired(true);
+        stored = m_settings->status() == QSettings::NoError && landed();
+    }
+    if (linked) {
+        if (garbled || replacesUnreadable)
+            keepAside(previous);
+        else
+            QFile::remove(previous);
+    }
+    return stored;
+}
+
+void PreferenceStore::keepAside(const QString &linkPath) const
+{
+    const QString base = m_settings->fileName() + u".unreadable-"_s
+        + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
+    QString target = base;
+    for (int n = 2; QFile::exists(target); ++n)
+        target = base + u'-' + QString::number(n);
+    if (QFile::rename(linkPath, target)) {
+        debugLog(u"Kept the unreadable store as "_s + target);
+    } else {
+        debugLog(u"ERROR keeping the unreadable store as "_s + target);
+        QFile::remove(linkPath);
+    }
 }

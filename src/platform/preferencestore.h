@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -11,6 +13,10 @@ class QSettings;
 // The per-user key-value store: texts, integers and lists of texts in an INI
 // file. Opening one is cheap, so every operation opens its own and reads what
 // is on disk now. A write returns true only once the file is on disk.
+//
+// Nothing the store could not read is lost by a write: when the file held
+// lines it could not parse, or the write replaces a value of another type,
+// the file as it was is kept beside it as <file>.unreadable-<date and time>.
 class PreferenceStore
 {
 public:
@@ -35,7 +41,12 @@ public:
     bool remove(const QString &key);
 
 private:
-    bool commit();
+    // Sets (or with no value removes) `key` and syncs; `replacesUnreadable`
+    // says the old value was not of the written type, `landed` checks the
+    // value on disk after a sync that met unparsable lines.
+    bool write(const QString &key, const std::optional<QVariant> &value, bool replacesUnreadable,
+               const std::function<bool()> &landed);
+    void keepAside(const QString &linkPath) const;
 
     std::unique_ptr<QSettings> m_settings;
 };

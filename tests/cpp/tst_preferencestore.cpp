@@ -112,30 +112,61 @@ private Q_SLOTS:
     void unreadableFiles_data()
     {
         QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("keptAside");
+        QTest::addColumn<QString>("languageAfter");
         QByteArray random(4096, '\0');
         QRandomGenerator generator(42);
         generator.fillRange(reinterpret_cast<quint32 *>(random.data()), random.size() / 4);
-        QTest::newRow("random bytes") << random;
-        QTest::newRow("truncated") << QByteArray("[General]\ngame_history=\"{\\\"date\\\":\\\"14/12");
-        QTest::newRow("binary zeros") << QByteArray(512, '\0');
-        QTest::newRow("only brackets") << QByteArray("[[[[\n]]]]=\n=\n");
+        QTest::newRow("random bytes") << random << true << QString();
+        QTest::newRow("binary zeros") << QByteArray(512, '\0') << true << QString();
+        QTest::newRow("only brackets") << QByteArray("[[[[\n]]]]=\n=\n") << true << QString();
+        QTest::newRow("one line without a value")
+            << QByteArray("[General]\napp_language=de\nnonsense line\n") << true << u"de"_s;
+        QTest::newRow("history of another type")
+            << QByteArray("[General]\napp_language=fr\ngame_history=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n") << true
+            << u"fr"_s;
+        // Still a text, so a list of one (unreadable) game: nothing is lost by appending.
+        QTest::newRow("truncated") << QByteArray("[General]\ngame_history=\"{\\\"date\\\":\\\"14/12") << false << QString();
+        QTest::newRow("readable") << QByteArray("[General]\napp_language=de\ngame_history=a\n") << false << u"de"_s;
     }
     void unreadableFiles()
     {
         QFETCH(QByteArray, content);
-        const QString file = path(u"garbled.ini"_s);
+        QFETCH(bool, keptAside);
+        QFETCH(QString, languageAfter);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"preferences.ini"_s);
         QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(content);
         out.close();
+
         // Reading never fails hard; whatever comes back for a key is of the asked type or absent.
         PreferenceStore store(file);
         store.getString(u"app_language"_s);
         store.getInt(u"last_total_rounds"_s);
-        store.getStringList(u"game_history"_s);
-        // A later write either lands or reports failure; it never reports success for nothing.
-        if (store.setString(u"app_language"_s, u"fr"_s))
-            QCOMPARE(PreferenceStore(file).getString(u"app_language"_s), std::optional<QString>(u"fr"_s));
+        const QStringList before = store.getStringList(u"game_history"_s).value_or(QStringList());
+
+        const QStringList after = before + QStringList{u"new game"_s};
+        QVERIFY(store.setStringList(u"game_history"_s, after));
+        const PreferenceStore reread(file);
+        QCOMPARE(reread.getStringList(u"game_history"_s), std::optional<QStringList>(after));
+        if (!languageAfter.isEmpty())
+            QCOMPARE(reread.getString(u"app_language"_s), std::optional<QString>(languageAfter));
+
+        // What could not be read survives byte for byte beside the store, and only then.
+        const QStringList kept = QDir(dir.path()).entryList({u"preferences.ini.unreadable-*"_s}, QDir::Files);
+        QCOMPARE(kept.size(), keptAside ? 1 : 0);
+        if (keptAside) {
+            QFile copy(dir.filePath(kept.first()));
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), content);
+        }
+        QCOMPARE(QDir(dir.path()).entryList({u"*.previous-*"_s}, QDir::Files), QStringList());
+
+        // The rewritten file reads cleanly: a second write keeps nothing more aside.
+        QVERIFY(PreferenceStore(file).setString(u"app_language"_s, u"en"_s));
+        QCOMPARE(QDir(dir.path()).entryList({u"preferences.ini.unreadable-*"_s}, QDir::Files).size(), kept.size());
     }
 
     void failedWriteReported()
@@ -162,6 +193,8 @@ private Q_SLOTS:
             if (round == 0)
                 QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
             QTest::qWait(20 + int(generator.bounded(120)));
+            // A writer that gave up has no id any more, and kill(0) would hit this whole process group.
+            QCOMPARE(writer.state(), QProcess::Running);
             ::kill(pid_t(writer.processId()), SIGKILL);
             QVERIFY(writer.waitForFinished());
 
