@@ -4,11 +4,14 @@
 #include "platform/preferencestore.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +36,12 @@ int runSaver(const QString &path, const QString &tag)
             return 2;
     }
     return 0;
+}
+
+// Child process: saves one game and ends.
+int runSaveOne(const QString &path)
+{
+    return GameHistory::append(path, game(u"last"_s)) ? 0 : 2;
 }
 
 } // namespace
@@ -186,6 +195,45 @@ private Q_SLOTS:
         expected.sort();
         QCOMPARE(found, expected);
     }
+
+    void killedSaverLeavesOldOrNewHistory()
+    {
+        // Big enough that a save takes a while, so kills land before, during and after it.
+        QStringList seed;
+        const QString padding(1500, u'p');
+        for (int i = 0; i < 2000; ++i)
+            seed << game(u"seed-%1-"_s.arg(i) + padding);
+        QVERIFY(PreferenceStore(m_store).setStringList(PrefKeys::gameHistory, seed));
+
+        // One whole save first: it must land, and its length sets the window for the kills.
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(), {u"--save-one"_s, m_store}), 0);
+        const int saveMs = int(timer.elapsed());
+        QCOMPARE(stored().size(), seed.size() + 1);
+
+        QRandomGenerator generator(11);
+        for (int round = 0; round < 12; ++round) {
+            const QStringList before = stored();
+            QProcess saver;
+            saver.setStandardOutputFile(QProcess::nullDevice());
+            saver.setStandardErrorFile(QProcess::nullDevice());
+            saver.start(QCoreApplication::applicationFilePath(), {u"--save-one"_s, m_store});
+            QVERIFY(saver.waitForStarted());
+            QTest::qWait(int(generator.bounded(saveMs + saveMs / 4)));
+            // A finished saver has no id any more, and kill(0) would hit this whole process group.
+            if (saver.state() != QProcess::NotRunning) {
+                ::kill(pid_t(saver.processId()), SIGKILL);
+                QVERIFY(saver.waitForFinished());
+            }
+
+            const QStringList after = stored();
+            QVERIFY2(after.size() == before.size() || after.size() == before.size() + 1,
+                     qPrintable(u"%1 games before, %2 after"_s.arg(before.size()).arg(after.size())));
+            QCOMPARE(after.mid(0, before.size()), before);
+            QCOMPARE(makeStore()->loadHistory().size(), after.size()); // every text still parses
+        }
+    }
 };
 
 int main(int argc, char *argv[])
@@ -193,6 +241,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], "--save") == 0)
         return runSaver(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 3 && qstrcmp(argv[1], "--save-one") == 0)
+        return runSaveOne(QString::fromLocal8Bit(argv[2]));
     TestHistoryStore test;
     return QTest::qExec(&test, argc, argv);
 }
