@@ -17,6 +17,7 @@ Item {
 
     StackView {
         id: stack
+        objectName: "screenStack"
         anchors.fill: parent
         focus: true
     }

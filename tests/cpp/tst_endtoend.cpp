@@ -1,0 +1,333 @@
+#include "appsetup.h"
+#include "golfscoreapp.h"
+#include "platform/preferencestore.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString olderGameA = uR"({"date":"01/12/2026 19:00","winner":"Dora","winnerScore":-3,"winnerShots":2,"players":[{"name":"Dora","score":-3,"shots":2,"history":[{"label":"Green – yellow circle","points":-3,"shot":2},{"label":"Fairway / Rough","points":0,"shot":1}]}],"durationSeconds":95,"wonInPlayoff":false,"totalRounds":2})"_s;
+const QString olderGameB = uR"({"date":"02/12/2026 20:30","winner":"Eve","winnerScore":-1,"winnerShots":1,"players":[{"name":"Eve","score":-1,"shots":1,"history":[{"label":"Green outside circle","points":-1,"shot":1}]},{"name":"Finn","score":2,"shots":1,"history":[{"label":"Water / Out of Bounds","points":2,"shot":1}]}],"durationSeconds":40,"wonInPlayoff":false,"totalRounds":1})"_s;
+
+QList<QQuickItem *> findAll(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!root || !root->isVisible())
+        return found;
+    if (root->objectName() == name)
+        found << root;
+    for (QQuickItem *child : root->childItems())
+        found << findAll(child, name);
+    return found;
+}
+
+// Helpers report failures through QTest; the test stops at the first one.
+#define STEP(call) \
+    do { \
+        call; \
+        if (QTest::currentTestFailed()) \
+            return; \
+    } while (false)
+
+} // namespace
+
+// One evening played through the application's own window, as a user would,
+// from the first launch to the exit, then a second start on the same store.
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    GolfScoreApp *m_app = nullptr;
+    QQuickWindow *m_window = nullptr;
+
+    // What main() does.
+    void start()
+    {
+        m_app = GolfScoreApp::fromStore(PreferenceStore(), this);
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        AppSetup::prepareEngine(*m_engine);
+        m_engine->setInitialProperties({{u"app"_s, QVariant::fromValue(m_app)}});
+        m_engine->load(QUrl(u"qrc:/MarrowbyTrevanto/Main.qml"_s));
+        QVERIFY(!m_engine->rootObjects().isEmpty());
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        QVERIFY(m_window);
+        AppSetup::prepareWindow(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+    void stop()
+    {
+        m_engine.reset();
+        delete m_app;
+        m_app = nullptr;
+        m_window = nullptr;
+    }
+
+    QObject *stack() const
+    {
+        const QList<QQuickItem *> found = findAll(m_window->contentItem(), u"screenStack"_s);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    QQuickItem *screen() const
+    {
+        QObject *view = stack();
+        return view ? view->property("currentItem").value<QQuickItem *>() : nullptr;
+    }
+    bool onScreen(const QString &name) const
+    {
+        QQuickItem *current = screen();
+        return current && current->objectName() == name && !stack()->property("busy").toBool();
+    }
+    QQuickItem *item(const QString &name, QQuickItem *root = nullptr) const
+    {
+        const QList<QQuickItem *> found = findAll(root ? root : m_window->contentItem(), name);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    // Presses the middle of a named control, as the mouse would.
+    void click(QQuickItem *target)
+    {
+        QVERIFY(target);
+        QTRY_VERIFY(target->isVisible() && target->isEnabled());
+        const QPointF middle = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, middle.toPoint());
+    }
+    void click(const QString &name, QQuickItem *root = nullptr)
+    {
+        QTRY_VERIFY(item(name, root));
+        click(item(name, root));
+    }
+    void type(QQuickItem *field, const QString &text)
+    {
+        click(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTest::keySequence(m_window, QKeySequence::SelectAll);
+        QTest::keyClick(m_window, Qt::Key_Delete);
+        for (const QChar c : text)
+            QTest::keyClick(m_window, c.toLatin1());
+        QCOMPARE(field->property("text").toString(), text);
+    }
+
+    // One shot for the player whose turn it is; waits for the turn to pass.
+    void shoot(int points)
+    {
+        static const QHash<int, QString> buttons = {
+            {-8, u"btnHoleInOne"_s}, {-4, u"btnFlag"_s}, {-3, u"btnYellow"_s}, {-2, u"btnOrange"_s},
+            {-1, u"btnGreenOut"_s}, {0, u"btnFairway"_s}, {1, u"btnBunker"_s}, {2, u"btnWater"_s}};
+        QQuickItem *game = screen();
+        QObject *engine = game->property("engine").value<QObject *>();
+        QVERIFY(engine);
+        QTRY_VERIFY(!engine->property("_inputLocked").toBool());
+        const int before = engine->property("_totalShots").toInt();
+        if (points < 0) {
+            click(u"btnGreen"_s, game);
+            QTRY_VERIFY(engine->property("_showGreenMenu").toBool());
+        }
+        click(buttons.value(points), game);
+        QTRY_COMPARE(engine->property("_totalShots").toInt(), before + 1);
+    }
+    QStringList sortedNames(QQuickItem *game) const
+    {
+        QStringList names;
+        const QVariantList players = game->property("engine").value<QObject *>()->property("sortedPlayers").toList();
+        for (const QVariant &player : players)
+            names << player.value<QObject *>()->property("name").toString();
+        return names;
+    }
+    QList<QQuickItem *> cards() const
+    {
+        QList<QQuickItem *> found = findAll(m_window->contentItem(), u"gameCard"_s);
+        std::sort(found.begin(), found.end(),
+                  [](QQuickItem *a, QQuickItem *b) { return a->property("index").toInt() < b->property("index").toInt(); });
+        return found;
+    }
+    QStringList cardWinners() const
+    {
+        QStringList winners;
+        for (QQuickItem *card : cards())
+            winners << item(u"cardWinner"_s, card)->property("text").toString();
+        return winners;
+    }
+    void waitForHistory()
+    {
+        QTRY_VERIFY(onScreen(u"historyScreen"_s));
+        QObject *model = screen()->property("historyModel").value<QObject *>();
+        QTRY_VERIFY_WITH_TIMEOUT(model->property("loaded").toBool() && !model->property("loading").toBool(), 10000);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { AppSetup::prepareToolkit(); }
+
+    void evening()
+    {
+        // First launch: no language yet, two games from an earlier evening.
+        const QString storeFile = PreferenceStore::defaultFilePath();
+        QFile::remove(storeFile);
+        QVERIFY(PreferenceStore().setStringList(u"game_history"_s, {olderGameA, olderGameB}));
+        const QDateTime began = QDateTime::currentDateTime();
+
+        STEP(start());
+        QTRY_VERIFY(onScreen(u"settingsScreen"_s));
+        QVERIFY(!item(u"backButton"_s, screen()));
+        STEP(click(u"language_en"_s));
+        QTRY_VERIFY(onScreen(u"welcomeScreen"_s));
+        STEP(click(u"startButton"_s));
+        QTRY_VERIFY(onScreen(u"setupScreen"_s));
+
+        // Three players over two holes.
+        QQuickItem *setup = screen();
+        STEP(type(item(u"nameField"_s, setup), u"Ann"_s));
+        for (const QString &name : {u"Ben"_s, u"Cy"_s}) {
+            const int rows = int(findAll(setup, u"nameField"_s).size());
+            STEP(click(u"addPlayerButton"_s));
+            QTRY_COMPARE(int(findAll(setup, u"nameField"_s).size()), rows + 1);
+            STEP(type(findAll(setup, u"nameField"_s).last(), name));
+        }
+        STEP(type(item(u"holesField"_s, setup), u"2"_s));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        STEP(click(u"playButton"_s));
+        QTRY_VERIFY(onScreen(u"gameScreen"_s));
+
+        // Hole 1, then Ben's bunker corrected to the fairway from the leaderboard.
+        QQuickItem *game = screen();
+        STEP(shoot(0));
+        STEP(shoot(1));
+        STEP(shoot(-1));
+        QCOMPARE(sortedNames(game), (QStringList{u"Cy"_s, u"Ann"_s, u"Ben"_s}));
+        STEP(click(item(u"row2"_s, game)));
+        QQuickItem *line = nullptr;
+        QTRY_VERIFY((line = item(u"shotLine0"_s, item(u"row2"_s, game)->parentItem())));
+        STEP(click(line));
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = game->property("openDialog").value<QObject *>()) && dialog->property("opened").toBool());
+        QCOMPARE(dialog->objectName(), u"scoreCorrectionDialog"_s);
+        QTRY_VERIFY(item(u"choiceBox"_s)->hasActiveFocus());
+        QTest::keyClick(m_window, Qt::Key_Up); // from the bunker (+1) to the fairway (0)
+        STEP(click(u"confirmButton"_s));
+        QTRY_VERIFY(!game->property("openDialog").value<QObject *>());
+        QCOMPARE(sortedNames(game), (QStringList{u"Cy"_s, u"Ann"_s, u"Ben"_s}));
+        const QVariantList players = game->property("players").value<QObject *>()->property("players").toList();
+        QCOMPARE(players.at(1).value<QObject *>()->property("score").toInt(), 0);
+
+        // Hole 2 ends with Ann and Ben tied on -1.
+        STEP(shoot(-1));
+        STEP(shoot(-1));
+        STEP(shoot(1));
+        QTRY_VERIFY(onScreen(u"playoffScreen"_s));
+        QCOMPARE(item(u"tieLine"_s)->property("text").toString(), u"Tie! These players continue:"_s);
+
+        // Two playoff holes: both on the fairway, then Ann's orange circle wins.
+        STEP(click(u"startPlayoffButton"_s));
+        QTRY_VERIFY(onScreen(u"gameScreen"_s));
+        STEP(shoot(0));
+        STEP(shoot(0));
+        QTRY_VERIFY(onScreen(u"playoffScreen"_s));
+        QCOMPARE(item(u"tieLine"_s)->property("text").toString(), u"Still tied! Keep playing:"_s);
+        STEP(click(u"startPlayoffButton"_s));
+        QTRY_VERIFY(onScreen(u"gameScreen"_s));
+        STEP(shoot(-2));
+        STEP(shoot(1));
+        QTRY_VERIFY(onScreen(u"winnerScreen"_s));
+        QCOMPARE(item(u"winnerName"_s)->property("text").toString(), u"Ann"_s);
+        const QDateTime ended = QDateTime::currentDateTime();
+
+        // The stored game, byte for byte; only its date and duration depend on the clock.
+        const QStringList stored = PreferenceStore().getStringList(u"game_history"_s).value_or(QStringList());
+        QCOMPARE(stored.size(), 3);
+        QCOMPARE(stored.mid(0, 2), (QStringList{olderGameA, olderGameB}));
+        const QJsonObject saved = QJsonDocument::fromJson(stored.at(2).toUtf8()).object();
+        const QDateTime savedAt = QDateTime::fromString(saved.value(u"date"_s).toString(), u"dd/MM/yyyy HH:mm"_s);
+        QVERIFY(savedAt.isValid());
+        QVERIFY(savedAt >= began.addSecs(-began.time().second() - 1) && savedAt <= ended);
+        const int duration = saved.value(u"durationSeconds"_s).toInt(-1);
+        QVERIFY(duration >= 0 && duration <= began.secsTo(ended));
+        QFile fixture(QStringLiteral(MT_TEST_DATA_DIR "/evening.json"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QString expected = QString::fromUtf8(fixture.readAll()).trimmed();
+        expected.replace(u"{date}"_s, saved.value(u"date"_s).toString());
+        expected.replace(u"\"{duration}\""_s, QString::number(duration));
+        QCOMPARE(stored.at(2), expected);
+
+        // History: the winner's sheet, then the oldest game deleted.
+        STEP(click(u"clubhouseButton"_s));
+        STEP(waitForHistory());
+        QTRY_COMPARE(cardWinners(), (QStringList{u"Ann"_s, u"Eve"_s, u"Dora"_s}));
+        QTRY_COMPARE(cards().first()->opacity(), 1.0);
+        QList<QQuickItem *> rows;
+        QTRY_VERIFY((rows = findAll(cards().first(), u"playerRow"_s)).size() == 3);
+        STEP(click(rows.first()));
+        QObject *sheet = screen()->findChild<QObject *>(u"playerSheet"_s);
+        QVERIFY(sheet);
+        QTRY_COMPARE(sheet->property("position").toDouble(), 1.0);
+        QCOMPARE(item(u"sheetName"_s)->property("text").toString(), u"Ann"_s);
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+
+        STEP(click(item(u"deleteButton"_s, cards().last())));
+        STEP(click(u"deleteConfirm"_s));
+        QObject *question = screen()->findChild<QObject *>(u"deleteDialog"_s);
+        QVERIFY(question);
+        QTRY_VERIFY(!question->property("visible").toBool());
+        STEP(waitForHistory());
+        QTRY_COMPARE(cardWinners(), (QStringList{u"Ann"_s, u"Eve"_s}));
+        QCOMPARE(PreferenceStore().getStringList(u"game_history"_s), std::optional<QStringList>({olderGameB, stored.at(2)}));
+
+        // A new game offers the same players and holes.
+        STEP(click(u"newGameButton"_s));
+        QTRY_VERIFY(onScreen(u"setupScreen"_s));
+        QCOMPARE(stack()->property("depth").toInt(), 1);
+        QStringList names;
+        QTRY_COMPARE(findAll(screen(), u"nameField"_s).size(), 3);
+        for (QQuickItem *field : findAll(screen(), u"nameField"_s))
+            names << field->property("text").toString();
+        QCOMPARE(names, (QStringList{u"Ann"_s, u"Ben"_s, u"Cy"_s}));
+        QCOMPARE(item(u"holesField"_s, screen())->property("text").toString(), u"2"_s);
+
+        // What the store file holds now.
+        QFile file(storeFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray ini = file.readAll();
+        QVERIFY(ini.contains("\napp_language=en\n"));
+        QVERIFY(ini.contains("\nlast_player_names=Ann, Ben, Cy\n"));
+        QVERIFY(ini.contains("\nlast_total_rounds=2\n"));
+
+        // The about screen's exit row ends the application with status 0.
+        STEP(click(u"aboutButton"_s));
+        QTRY_VERIFY(onScreen(u"infoScreen"_s));
+        QSignalSpy exit(m_engine.get(), &QQmlEngine::exit);
+        STEP(click(u"exitRow"_s));
+        QTRY_COMPARE(exit.size(), 1);
+        QCOMPARE(exit.first().first().toInt(), 0);
+        stop();
+
+        // The next start opens in English on the welcome screen and shows the same history.
+        STEP(start());
+        QTRY_VERIFY(onScreen(u"welcomeScreen"_s));
+        STEP(click(u"startButton"_s));
+        QTRY_VERIFY(onScreen(u"setupScreen"_s));
+        STEP(click(u"historyButton"_s));
+        STEP(waitForHistory());
+        QTRY_COMPARE(cardWinners(), (QStringList{u"Ann"_s, u"Eve"_s}));
+        QCOMPARE(item(u"cardDate"_s, cards().first())->property("text").toString().isEmpty(), false);
+        stop();
+    }
+};
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"
