@@ -11,8 +11,8 @@ HistoryStore::HistoryStore(QObject *parent)
 void HistoryStore::clearLastSession()
 {
     PreferenceStore store(m_storeFilePath);
-    store.remove(PrefKeys::lastPlayerNames);
-    store.remove(PrefKeys::lastTotalRounds);
+    store.remove(PrefKeys::lastPlayerNames, PreferenceStore::Kind::TextList);
+    store.remove(PrefKeys::lastTotalRounds, PreferenceStore::Kind::Integer);
 }
 
 QStringList HistoryStore::lastPlayerNames() const

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -73,27 +74,57 @@ std::optional<QStringList> PreferenceStore::getStringList(const QString &key) co
     }
 }
 
+bool PreferenceStore::readable(const QString &key, Kind kind) const
+{
+    if (!m_settings->contains(key))
+        return true;
+    switch (kind) {
+    case Kind::Text:
+        return getString(key).has_value();
+    case Kind::Integer:
+        return getInt(key).has_value();
+    case Kind::TextList:
+        return getStringList(key).has_value();
+    }
+    return false;
+}
+
+// This store writes lower-case keys holding texts, lists of texts and numbers
+// (which read back as text); anything else came from elsewhere, or from damage.
+QStringList PreferenceStore::foreignKeys() const
+{
+    static const QRegularExpression ownKey(u"^[a-z][a-z_]*$"_s);
+    QStringList foreign;
+    const QStringList keys = m_settings->allKeys();
+    for (const QString &key : keys) {
+        const int type = m_settings->value(key).typeId();
+        if (!ownKey.match(key).hasMatch()
+            || (type != QMetaType::QString && type != QMetaType::QStringList && type != QMetaType::Int
+                && type != QMetaType::UnknownType))
+            foreign << key;
+    }
+    return foreign;
+}
+
 bool PreferenceStore::setString(const QString &key, const QString &value)
 {
-    const bool unreadable = m_settings->contains(key) && !getString(key);
-    return write(key, value, unreadable, [&] { return getString(key) == value; });
+    return write(key, value, !readable(key, Kind::Text), [&] { return getString(key) == value; });
 }
 
 bool PreferenceStore::setInt(const QString &key, int value)
 {
-    const bool unreadable = m_settings->contains(key) && !getInt(key);
-    return write(key, value, unreadable, [&] { return getInt(key) == value; });
+    return write(key, value, !readable(key, Kind::Integer), [&] { return getInt(key) == value; });
 }
 
 bool PreferenceStore::setStringList(const QString &key, const QStringList &value)
 {
-    const bool unreadable = m_settings->contains(key) && !getStringList(key);
-    return write(key, value, unreadable, [&] { return getStringList(key).value_or(QStringList()) == value; });
+    return write(key, value, !readable(key, Kind::TextList),
+                 [&] { return getStringList(key).value_or(QStringList()) == value; });
 }
 
-bool PreferenceStore::remove(const QString &key)
+bool PreferenceStore::remove(const QString &key, Kind expected)
 {
-    return write(key, std::nullopt, false, [&] { return !m_settings->contains(key); });
+    return write(key, std::nullopt, !readable(key, expected), [&] { return !m_settings->contains(key); });
 }
 
 bool PreferenceStore::write(const QString &key, const std::optional<QVariant> &value, bool replacesUnreadable,
@@ -101,6 +132,10 @@ bool PreferenceStore::write(const QString &key, const std::optional<QVariant> &v
 {
     const QString file = m_settings->fileName();
     QDir().mkpath(QFileInfo(file).absolutePath());
+    // Foreign content goes to the kept copy only, so the store is clean after one write.
+    const QStringList foreign = foreignKeys();
+    for (const QString &other : foreign)
+        m_settings->remove(other);
     // A second name for the file as it is now. QSettings replaces the file
     // through a rename, so the old bytes stay whole under this name; it is
     // dropped again unless they turn out to hold something unreadable.
@@ -123,7 +158,7 @@ bool PreferenceStore::write(const QString &key, const std::optional<QVariant> &v
         stored = m_settings->status() == QSettings::NoError && landed();
     }
     if (linked) {
-        if (garbled || replacesUnreadable)
+        if (garbled || !foreign.isEmpty() || replacesUnreadable)
             keepAside(previous);
         else
             QFile::remove(previous);

@@ -15,8 +15,9 @@ class QSettings;
 // is on disk now. A write returns true only once the file is on disk.
 //
 // Nothing the store could not read is lost by a write: when the file held
-// lines it could not parse, or the write replaces a value of another type,
-// the file as it was is kept beside it as <file>.unreadable-<date and time>.
+// lines it could not parse or content this store never writes, or the write
+// replaces or removes a value of another type than the caller expects, the
+// file as it was is kept beside it as <file>.unreadable-<date and time>.
 class PreferenceStore
 {
 public:
@@ -38,7 +39,9 @@ public:
     bool setString(const QString &key, const QString &value);
     bool setInt(const QString &key, int value);
     bool setStringList(const QString &key, const QStringList &value);
-    bool remove(const QString &key);
+    enum class Kind { Text, Integer, TextList };
+    // `expected` is what the caller would read there; another type is kept in the copy.
+    bool remove(const QString &key, Kind expected);
 
 private:
     // Sets (or with no value removes) `key` and syncs; `replacesUnreadable`
@@ -47,6 +50,8 @@ private:
     bool write(const QString &key, const std::optional<QVariant> &value, bool replacesUnreadable,
                const std::function<bool()> &landed);
     void keepAside(const QString &linkPath) const;
+    bool readable(const QString &key, Kind kind) const;
+    QStringList foreignKeys() const;
 
     std::unique_ptr<QSettings> m_settings;
 };

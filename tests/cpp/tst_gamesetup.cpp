@@ -72,8 +72,8 @@ private Q_SLOTS:
         QFETCH(QStringList, names);
         QFETCH(int, holes);
         PreferenceStore store;
-        store.remove(u"last_player_names"_s);
-        store.remove(u"last_total_rounds"_s);
+        store.remove(u"last_player_names"_s, PreferenceStore::Kind::TextList);
+        store.remove(u"last_total_rounds"_s, PreferenceStore::Kind::Integer);
         if (stored) {
             QVERIFY(store.setStringList(u"last_player_names"_s, names));
             QVERIFY(store.setInt(u"last_total_rounds"_s, holes));

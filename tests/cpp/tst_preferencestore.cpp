@@ -91,9 +91,9 @@ private Q_SLOTS:
         QCOMPARE(PreferenceStore(file).getStringList(u"game_history"_s), std::optional<QStringList>(QStringList{}));
         QVERIFY(store.setInt(u"last_total_rounds"_s, -36));
         QCOMPARE(PreferenceStore(file).getInt(u"last_total_rounds"_s), std::optional<int>(-36));
-        QVERIFY(store.remove(u"last_total_rounds"_s));
+        QVERIFY(store.remove(u"last_total_rounds"_s, PreferenceStore::Kind::Integer));
         QVERIFY(!PreferenceStore(file).getInt(u"last_total_rounds"_s));
-        QVERIFY(store.remove(u"never_written"_s));
+        QVERIFY(store.remove(u"never_written"_s, PreferenceStore::Kind::Text));
     }
 
     void wrongTypesReadAsAbsent()
@@ -177,7 +177,7 @@ private Q_SLOTS:
         blocker.close();
         PreferenceStore store(path(u"blocker/sub/preferences.ini"_s));
         QVERIFY(!store.setString(u"app_language"_s, u"de"_s));
-        QVERIFY(!store.remove(u"app_language"_s));
+        QVERIFY(!store.remove(u"app_language"_s, PreferenceStore::Kind::Text));
     }
 
     void killedWriterLeavesWholeFile()
