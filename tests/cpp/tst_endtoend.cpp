@@ -2,7 +2,10 @@
 #include "golfscoreapp.h"
 #include "platform/preferencestore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,6 +28,14 @@ namespace {
 
 const QString olderGameA = uR"({"date":"01/12/2026 19:00","winner":"Dora","winnerScore":-3,"winnerShots":2,"players":[{"name":"Dora","score":-3,"shots":2,"history":[{"label":"Green – yellow circle","points":-3,"shot":2},{"label":"Fairway / Rough","points":0,"shot":1}]}],"durationSeconds":95,"wonInPlayoff":false,"totalRounds":2})"_s;
 const QString olderGameB = uR"({"date":"02/12/2026 20:30","winner":"Eve","winnerScore":-1,"winnerShots":1,"players":[{"name":"Eve","score":-1,"shots":1,"history":[{"label":"Green outside circle","points":-1,"shot":1}]},{"name":"Finn","score":2,"shots":1,"history":[{"label":"Water / Out of Bounds","points":2,"shot":1}]}],"durationSeconds":40,"wonInPlayoff":false,"totalRounds":1})"_s;
+
+// A text as QSettings' INI form writes it: quoted, with quotes and backslashes escaped.
+QByteArray escaped(const QString &text)
+{
+    QByteArray out = text.toUtf8();
+    out.replace("\\", "\\\\").replace("\"", "\\\"");
+    return '"' + out + '"';
+}
 
 QList<QQuickItem *> findAll(QQuickItem *root, const QString &name)
 {
@@ -326,6 +337,74 @@ private Q_SLOTS:
         QTRY_COMPARE(cardWinners(), (QStringList{u"Ann"_s, u"Eve"_s}));
         QCOMPARE(item(u"cardDate"_s, cards().first())->property("text").toString().isEmpty(), false);
         stop();
+    }
+
+    void damagedStore_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("firstLaunch");
+        QTest::addColumn<QStringList>("winners");
+        QTest::addColumn<bool>("keptCopy");
+
+        const QByteArray readable = "[General]\napp_language=en\ngame_history=" + escaped(olderGameA) + ", "
+            + escaped(olderGameB) + "\nlast_total_rounds=4\n";
+        QTest::newRow("truncated in the last game")
+            << readable.left(readable.indexOf("Finn")) << false << QStringList{u"Dora"_s} << false;
+        QByteArray random(8192, '\0');
+        QRandomGenerator generator(3);
+        generator.fillRange(reinterpret_cast<quint32 *>(random.data()), random.size() / 4);
+        QTest::newRow("random bytes") << random << true << QStringList() << true;
+        QTest::newRow("every value of another type")
+            << QByteArray("[General]\napp_language=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
+                          "game_history=@Rect(1 2 3 4)\nlast_player_names=@Size(5 6)\nlast_total_rounds=nine\n")
+            << true << QStringList() << true;
+        QTest::newRow("unreadable games among readable ones")
+            << "[General]\napp_language=en\ngame_history=" + escaped(olderGameA) + ", {}, [1], "
+                   + escaped(olderGameB.left(60)) + "\n"
+            << false << QStringList{u"Dora"_s} << false;
+    }
+    // The application starts on any store, shows what it can read, and what it
+    // could not read is still on disk afterwards: in the store or in a kept copy.
+    void damagedStore()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, firstLaunch);
+        QFETCH(QStringList, winners);
+        QFETCH(bool, keptCopy);
+        const QString storeFile = PreferenceStore::defaultFilePath();
+        QDir folder = QFileInfo(storeFile).dir();
+        folder.removeRecursively();
+        QVERIFY(QDir().mkpath(folder.path()));
+        QFile file(storeFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        const QStringList storedBefore = PreferenceStore().getStringList(u"game_history"_s).value_or(QStringList());
+
+        STEP(start());
+        if (firstLaunch) {
+            QTRY_VERIFY(onScreen(u"settingsScreen"_s));
+            STEP(click(u"language_en"_s));
+        }
+        QTRY_VERIFY(onScreen(u"welcomeScreen"_s));
+        STEP(click(u"startButton"_s));
+        QTRY_VERIFY(onScreen(u"setupScreen"_s));
+        STEP(click(u"historyButton"_s));
+        STEP(waitForHistory());
+        QTRY_COMPARE(cardWinners(), winners);
+        stop();
+
+        // Readable texts keep their place; unreadable ones are never dropped.
+        const QStringList storedAfter = PreferenceStore().getStringList(u"game_history"_s).value_or(QStringList());
+        QCOMPARE(storedAfter, storedBefore);
+        // Each write that meets something unreadable keeps a copy; the first is the original.
+        const QStringList kept = folder.entryList({u"preferences.ini.unreadable-*"_s}, QDir::Files, QDir::Name);
+        QCOMPARE(!kept.isEmpty(), keptCopy);
+        if (keptCopy) {
+            QFile copy(folder.filePath(kept.first()));
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), content);
+        }
     }
 };
 
