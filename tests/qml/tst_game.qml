@@ -208,6 +208,31 @@ Item {
             compare(setup.nameField(2).text, "Cy");
         }
 
+        // Names of any length and script are stored and shown exactly, never as markup.
+        function test_unusualNames() {
+            const names = ["W".repeat(10000), "Zoë 👨‍👩‍👧 🇫🇷", "שלום עולם", "Quote \"q\" \\ back\\slash",
+                           "<b>Bold</b> &amp; <img src=x>"];
+            const shell = startGame(names, 1);
+            const game = shell.stack.currentItem;
+            for (let i = 0; i < names.length; ++i) {
+                compare(findNamed(game, "row" + i).text, names[i]);
+                compare(findNamed(game, "currentPlayerName").text, names[i].toUpperCase());
+                shoot(game, i === 1 ? -1 : 0);
+            }
+            tryVerify(() => shell.stack.currentItem.objectName === "winnerScreen" && !shell.stack.busy);
+            const record = JSON.parse(TestSupport.storedList("game_history")[0]);
+            compare(record.winner, names[1]);
+            compare(record.players.map(p => p.name), [names[1], names[0], names[2], names[3], names[4]]);
+            compare(TestSupport.storedList("last_player_names"), names);
+
+            mouseClick(findNamed(shell.stack.currentItem, "clubhouseButton"));
+            tryVerify(() => shell.stack.currentItem.objectName === "historyScreen" && !shell.stack.busy);
+            const history = shell.stack.currentItem;
+            tryVerify(() => findNamed(history, "cardWinner") !== null);
+            compare(findNamed(history, "cardWinner").text, names[1]);
+            compare(findNamed(history, "cardWinner").textFormat, Text.PlainText);
+        }
+
         // The buttons of a dialog live in its popup item, next to its content.
         function dialogPart(dialog, name) {
             return findNamed(dialog.contentItem.parent, name);
