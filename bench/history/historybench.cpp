@@ -2,7 +2,7 @@
 // each) and reports when the first card shows and the longest gap between
 // frames meanwhile; then the same for deleting the newest game.
 #include "appsetup.h"
-#include "game/gamerecord.h"
+#include "common/storedgames.h"
 #include "game/prefkeys.h"
 #include "golfscoreapp.h"
 #include "platform/preferencestore.h"
@@ -25,35 +25,8 @@
 Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace {
-
-QString gameText(int n)
-{
-    static const char *labels[] = {"Hole in One", "Green Flag -4", "Green -1", "Fairway / Rough", "Bunker", "Water / OB"};
-    static const int points[] = {-8, -4, -1, 0, 1, 2};
-    GameRecord record;
-    record.date = u"07/03/2026 18:05"_s;
-    record.totalRounds = 18;
-    record.winnerShots = 18;
-    record.durationSeconds = 1800 + n % 600;
-    Json players = Json::array();
-    for (int p = 0; p < 4; ++p) {
-        Json history = Json::array();
-        int score = 0;
-        for (int shot = 18; shot >= 1; --shot) {
-            const int k = (n + p * 7 + shot * 3) % 6;
-            score += points[k];
-            history.push_back({{"label", labels[k]}, {"points", points[k]}, {"shot", shot}});
-        }
-        players.push_back({{"name", "Player " + std::to_string(p + 1)}, {"score", score}, {"shots", 18}, {"history", history}});
-    }
-    record.winner = u"Player 1"_s;
-    record.winnerScore = players[0]["score"].get<int>();
-    record.players = players;
-    return QString::fromStdString(record.toJson().dump());
-}
 
 struct Frames
 {
@@ -112,7 +85,7 @@ int main(int argc, char *argv[])
     QStringList texts;
     texts.reserve(games);
     for (int i = 0; i < games; ++i)
-        texts << gameText(i);
+        texts << BenchGames::gameText(i);
     PreferenceStore store;
     store.setString(PrefKeys::appLanguage, u"en"_s);
     if (!store.setStringList(PrefKeys::gameHistory, texts))
