@@ -1,6 +1,7 @@
-// Opens the history screen on a store of many games (4 players x 18 holes
-// each) and reports when the first card shows and the longest gap between
-// frames meanwhile; then the same for deleting the newest game.
+// Opens the history screen through the application's screen stack, as its
+// buttons do, on a store of many games (4 players x 18 holes each) and reports
+// when the first card shows and the longest gap between frames meanwhile; then
+// the same for deleting the newest game.
 #include "appsetup.h"
 #include "common/storedgames.h"
 #include "game/prefkeys.h"
@@ -106,9 +107,12 @@ int main(int argc, char *argv[])
         frames.times.push_back(clock.elapsed());
     }, Qt::DirectConnection);
 
+    QQuickItem *shell = nullptr;
     QQuickItem *screen = nullptr;
     qint64 opened = -1, shown = -1, deleted = -1, reshown = -1;
     QObject::connect(&window, &QQuickWindow::afterAnimating, &app, [&] {
+        if (!screen && opened >= 0)
+            screen = findItem(shell, u"historyScreen"_s);
         if (!screen)
             return;
         const qint64 now = clock.elapsed();
@@ -130,20 +134,21 @@ int main(int argc, char *argv[])
         }
     });
 
+    // The application's screen stack, opening the history as its buttons do.
+    engine.setIncubationController(window.incubationController());
+    QQmlComponent shellComponent(&engine, QUrl(u"qrc:/MarrowbyTrevanto/AppShell.qml"_s));
+    shell = qobject_cast<QQuickItem *>(shellComponent.createWithInitialProperties(
+        {{u"app"_s, QVariant::fromValue(golf)}, {u"width"_s, 424}, {u"height"_s, 960}}));
+    if (!shell) {
+        std::printf("%s\n", qPrintable(shellComponent.errorString()));
+        return 1;
+    }
+    shell->setParentItem(window.contentItem());
+
     // The window runs for a moment before the screen opens, as after a tap.
-    QTimer::singleShot(500, &app, [&] {
+    QTimer::singleShot(1000, &app, [&] {
         opened = clock.elapsed();
-        QQmlComponent component(&engine, QUrl(u"qrc:/MarrowbyTrevanto/HistoryScreen.qml"_s));
-        QObject *object = component.createWithInitialProperties(
-            {{u"provider"_s, QVariant::fromValue(golf->provider())},
-             {u"width"_s, 424}, {u"height"_s, 960}});
-        screen = qobject_cast<QQuickItem *>(object);
-        if (!screen) {
-            std::printf("%s\n", qPrintable(component.errorString()));
-            QGuiApplication::exit(1);
-            return;
-        }
-        screen->setParentItem(window.contentItem());
+        QMetaObject::invokeMethod(shell, "openHistory", Q_ARG(bool, false));
     });
     QTimer::singleShot(120000, &app, [] {
         std::printf("timed out\n");
