@@ -14,7 +14,7 @@ fi
 # Target size (width x height) for each image.
 size_of() {
     case "$1" in
-        welcome)                      echo "848 1920" ;;
+        welcome)                      echo "424 960" ;;
         flag_en|flag_fr|flag_de)      echo "80 56" ;;
         instruction)                  echo "800 320" ;;
         green|fairway|bunker|lac|green1|green2|green3|green4|hole_in_one)
@@ -40,4 +40,12 @@ for svg in "${svgs[@]}"; do
     out="$here/$name.png"
     rsvg-convert --width "$w" --height "$h" --format png --output "$out" "$svg"
     echo "rendered $name.png (${w}x${h}, $(stat -c %s "$out") bytes)"
+    # The opening picture fills the window: a rendition at twice the size for
+    # high-density screens, which Qt picks by its @2x name. The plain one is
+    # decoded at the size it is shown, which shortens the start.
+    if [ "$name" = welcome ]; then
+        out2="$here/$name@2x.png"
+        rsvg-convert --width $((w * 2)) --height $((h * 2)) --format png --output "$out2" "$svg"
+        echo "rendered $name@2x.png ($((w * 2))x$((h * 2)), $(stat -c %s "$out2") bytes)"
+    fi
 done

@@ -1,8 +1,9 @@
-// Opens the history screen on a store of many games (4 players x 18 holes
-// each) and reports when the first card shows and the longest gap between
-// frames meanwhile; then the same for deleting the newest game.
+// Opens the history screen through the application's screen stack, as its
+// buttons do, on a store of many games (4 players x 18 holes each) and reports
+// when the first card shows and the longest gap between frames meanwhile; then
+// the same for deleting the newest game.
 #include "appsetup.h"
-#include "game/gamerecord.h"
+#include "common/storedgames.h"
 #include "game/prefkeys.h"
 #include "golfscoreapp.h"
 #include "platform/preferencestore.h"
@@ -25,35 +26,8 @@
 Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace {
-
-QString gameText(int n)
-{
-    static const char *labels[] = {"Hole in One", "Green Flag -4", "Green -1", "Fairway / Rough", "Bunker", "Water / OB"};
-    static const int points[] = {-8, -4, -1, 0, 1, 2};
-    GameRecord record;
-    record.date = u"07/03/2026 18:05"_s;
-    record.totalRounds = 18;
-    record.winnerShots = 18;
-    record.durationSeconds = 1800 + n % 600;
-    Json players = Json::array();
-    for (int p = 0; p < 4; ++p) {
-        Json history = Json::array();
-        int score = 0;
-        for (int shot = 18; shot >= 1; --shot) {
-            const int k = (n + p * 7 + shot * 3) % 6;
-            score += points[k];
-            history.push_back({{"label", labels[k]}, {"points", points[k]}, {"shot", shot}});
-        }
-        players.push_back({{"name", "Player " + std::to_string(p + 1)}, {"score", score}, {"shots", 18}, {"history", history}});
-    }
-    record.winner = u"Player 1"_s;
-    record.winnerScore = players[0]["score"].get<int>();
-    record.players = players;
-    return QString::fromStdString(record.toJson().dump());
-}
 
 struct Frames
 {
@@ -112,7 +86,7 @@ int main(int argc, char *argv[])
     QStringList texts;
     texts.reserve(games);
     for (int i = 0; i < games; ++i)
-        texts << gameText(i);
+        texts << BenchGames::gameText(i);
     PreferenceStore store;
     store.setString(PrefKeys::appLanguage, u"en"_s);
     if (!store.setStringList(PrefKeys::gameHistory, texts))
@@ -133,9 +107,12 @@ int main(int argc, char *argv[])
         frames.times.push_back(clock.elapsed());
     }, Qt::DirectConnection);
 
+    QQuickItem *shell = nullptr;
     QQuickItem *screen = nullptr;
     qint64 opened = -1, shown = -1, deleted = -1, reshown = -1;
     QObject::connect(&window, &QQuickWindow::afterAnimating, &app, [&] {
+        if (!screen && opened >= 0)
+            screen = findItem(shell, u"historyScreen"_s);
         if (!screen)
             return;
         const qint64 now = clock.elapsed();
@@ -157,20 +134,21 @@ int main(int argc, char *argv[])
         }
     });
 
+    // The application's screen stack, opening the history as its buttons do.
+    engine.setIncubationController(window.incubationController());
+    QQmlComponent shellComponent(&engine, QUrl(u"qrc:/MarrowbyTrevanto/AppShell.qml"_s));
+    shell = qobject_cast<QQuickItem *>(shellComponent.createWithInitialProperties(
+        {{u"app"_s, QVariant::fromValue(golf)}, {u"width"_s, 424}, {u"height"_s, 960}}));
+    if (!shell) {
+        std::printf("%s\n", qPrintable(shellComponent.errorString()));
+        return 1;
+    }
+    shell->setParentItem(window.contentItem());
+
     // The window runs for a moment before the screen opens, as after a tap.
-    QTimer::singleShot(500, &app, [&] {
+    QTimer::singleShot(1000, &app, [&] {
         opened = clock.elapsed();
-        QQmlComponent component(&engine, QUrl(u"qrc:/MarrowbyTrevanto/HistoryScreen.qml"_s));
-        QObject *object = component.createWithInitialProperties(
-            {{u"provider"_s, QVariant::fromValue(golf->provider())},
-             {u"width"_s, 424}, {u"height"_s, 960}});
-        screen = qobject_cast<QQuickItem *>(object);
-        if (!screen) {
-            std::printf("%s\n", qPrintable(component.errorString()));
-            QGuiApplication::exit(1);
-            return;
-        }
-        screen->setParentItem(window.contentItem());
+        QMetaObject::invokeMethod(shell, "openHistory", Q_ARG(bool, false));
     });
     QTimer::singleShot(120000, &app, [] {
         std::printf("timed out\n");

@@ -396,17 +396,9 @@ void GameEngine::_saveGame(Player *winner, bool wonInPlayoff)
     const qint64 seconds = std::clamp<qint64>(m_startTime.msecsTo(end) / 1000, 0, std::numeric_limits<int>::max());
     const QString path = m_storeFilePath.isEmpty() ? PreferenceStore::defaultFilePath() : m_storeFilePath;
     const int rounds = savedRounds();
-    {
-        // Side values: a failure is logged and the game is still saved.
-        PreferenceStore store(path);
-        QStringList names;
-        for (const Player *player : allPlayers())
-            names.append(player->name());
-        if (!store.setStringList(PrefKeys::lastPlayerNames, names))
-            debugLog(u"ERROR saving last session: could not write "_s + PrefKeys::lastPlayerNames);
-        if (!store.setInt(PrefKeys::lastTotalRounds, rounds))
-            debugLog(u"ERROR saving last session: could not write "_s + PrefKeys::lastTotalRounds);
-    }
+    QStringList names;
+    for (const Player *player : allPlayers())
+        names.append(player->name());
 
     GameRecord record;
     record.date = m_clock().toString(u"dd/MM/yyyy HH:mm"_s);
@@ -441,7 +433,6 @@ void GameEngine::_saveGame(Player *winner, bool wonInPlayoff)
         text = QString::fromStdString(record.toJson().dump());
     } catch (const std::exception &e) {
         debugLog(u"ERROR saving history: "_s + QString::fromUtf8(e.what()));
-        return;
     }
-    GameHistory::append(path, text);
+    GameHistory::saveFinishedGame(path, names, rounds, text);
 }

@@ -1,6 +1,7 @@
 #include "gamehistory.h"
 
 #include "platform/debuglog.h"
+#include "platform/inisplice.h"
 #include "platform/preferencestore.h"
 #include "prefkeys.h"
 
@@ -75,6 +76,36 @@ bool append(const QString &storeFilePath, const QString &text)
         debugLog(u"ERROR saving history: "_s + QString::fromUtf8(e.what()));
         return false;
     }
+}
+
+bool saveFinishedGame(const QString &storeFilePath, const QStringList &names, int rounds, const QString &text)
+{
+    if (!text.isNull()) {
+        // QSettings unescapes and rewrites every stored text on each write, seconds
+        // for thousands of games; editing the file's text takes one write.
+        QString error;
+        const auto lock = lockHistory(storeFilePath, &error);
+        qsizetype count = 0;
+        const IniSplice::Outcome outcome = !lock ? IniSplice::Outcome::Unsupported
+            : IniSplice::appendToList(storeFilePath,
+                                      {{PrefKeys::lastPlayerNames, names}, {PrefKeys::lastTotalRounds, rounds}},
+                                      PrefKeys::gameHistory, text, &count);
+        if (outcome != IniSplice::Outcome::Unsupported) {
+            const bool stored = outcome == IniSplice::Outcome::Written;
+            debugLog(u"Save history: "_s + (stored ? u"true"_s : u"false"_s) + u" ("_s
+                     + QString::number(count) + u" games)"_s);
+            return stored;
+        }
+    }
+    {
+        // Side values: a failure is logged and the game is still saved.
+        PreferenceStore store(storeFilePath);
+        if (!store.setStringList(PrefKeys::lastPlayerNames, names))
+            debugLog(u"ERROR saving last session: could not write "_s + PrefKeys::lastPlayerNames);
+        if (!store.setInt(PrefKeys::lastTotalRounds, rounds))
+            debugLog(u"ERROR saving last session: could not write "_s + PrefKeys::lastTotalRounds);
+    }
+    return !text.isNull() && append(storeFilePath, text);
 }
 
 bool remove(const QString &storeFilePath, const StoredGame &game)

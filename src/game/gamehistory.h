@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The stored list of finished games under `game_history`, oldest first.
 // Changes re-read the list under a lock file beside the store, so two
@@ -23,6 +24,12 @@ QList<StoredGame> load(const QString &storeFilePath);
 
 // Appends one text to the history and logs the outcome. True once stored.
 bool append(const QString &storeFilePath, const QString &text);
+
+// The end of a game: writes the last game's names and holes, then appends
+// its text (none when null) as append() does. A large store in the plain
+// form this program writes gets all three in one replacement of the file.
+// True once the text is stored.
+bool saveFinishedGame(const QString &storeFilePath, const QStringList &names, int rounds, const QString &text);
 
 // Removes the stored text of `game`, found again in the current list even
 // when other texts were added or removed since it was loaded. Every other

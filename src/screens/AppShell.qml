@@ -37,6 +37,29 @@ Item {
         stack.push(settingsComponent, { firstLaunch: false });
     }
 
+    // Built over several frames before it shows: created at once, the screen
+    // (cards, effects, dialogs) would hold the window still for a moment.
+    function openHistory(replacing: bool) {
+        const incubator = historyComponent.incubateObject(root, {
+            visible: false,
+            width: stack.width,
+            height: stack.height
+        }, Qt.Asynchronous);
+        const show = () => {
+            if (replacing)
+                stack.replace(incubator.object);
+            else
+                stack.push(incubator.object);
+        };
+        if (incubator.status === Component.Ready)
+            show();
+        else
+            incubator.onStatusChanged = status => {
+                if (status === Component.Ready)
+                    show();
+            };
+    }
+
     function startGame(names, holes: int) {
         root.gamePlayers = PlayerLists.fromNames(names);
         stack.push(gameComponent, { players: root.gamePlayers, totalRounds: holes });
@@ -72,7 +95,7 @@ Item {
             provider: root.provider
             onLanguageRequested: root.openLanguage()
             onAboutRequested: stack.push(infoComponent)
-            onHistoryRequested: stack.push(historyComponent)
+            onHistoryRequested: root.openHistory(false)
             onStartRequested: (names, holes) => root.startGame(names, holes)
         }
     }
@@ -122,14 +145,17 @@ Item {
         id: winnerComponent
         WinnerScreen {
             provider: root.provider
-            onClubhouseRequested: stack.replace(historyComponent)
+            onClubhouseRequested: root.openHistory(true)
         }
     }
 
     Component {
         id: historyComponent
         HistoryScreen {
+            id: history
             provider: root.provider
+            // Made by openHistory, not by the stack, so the stack does not delete it.
+            StackView.onRemoved: history.destroy()
             // The setup screen becomes the only screen.
             onNewGameRequested: stack.replace(null, setupComponent)
             onAboutRequested: stack.push(infoComponent)
