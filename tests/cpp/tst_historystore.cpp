@@ -28,20 +28,20 @@ QString game(const QString &winner)
 
 constexpr int savesPerWriter = 25;
 
-// Child process: saves games one after another into the given store.
+// Child process: ends games one after another into the given store, as the game screen does.
 int runSaver(const QString &path, const QString &tag)
 {
     for (int i = 0; i < savesPerWriter; ++i) {
-        if (!GameHistory::append(path, game(tag + u'-' + QString::number(i))))
+        if (!GameHistory::saveFinishedGame(path, {tag}, 18, game(tag + u'-' + QString::number(i))))
             return 2;
     }
     return 0;
 }
 
-// Child process: saves one game and ends.
+// Child process: ends one game and exits.
 int runSaveOne(const QString &path)
 {
-    return GameHistory::append(path, game(u"last"_s)) ? 0 : 2;
+    return GameHistory::saveFinishedGame(path, {u"Ann"_s, u"Ben"_s}, 18, game(u"last"_s)) ? 0 : 2;
 }
 
 } // namespace
