@@ -33,9 +33,9 @@ echo "== Saving one more game onto 10,000 beside writing the same bytes once"
 save=$("$here/save/run.sh" "$build" 10000 7)
 echo "$save"
 
-echo "== History screen on 10,000 games (three runs)"
+echo "== History screen on 10,000 games (five runs)"
 gaps=(); references=(); firsts=()
-for run in 1 2 3; do
+for run in 1 2 3 4 5; do
     history=$("$here/history/run.sh" "$build" 10000 2>/dev/null)
     echo "$history"
     references+=("$(figure "$history" 'opening \(reference\)')")
