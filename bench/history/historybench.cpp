@@ -21,6 +21,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
@@ -145,9 +146,20 @@ int main(int argc, char *argv[])
     }
     shell->setParentItem(window.contentItem());
 
+    // Something always moves, so frames come continuously and a gap means the
+    // window was held; the second before the tap is the reference.
+    QQmlComponent tickerComponent(&engine);
+    tickerComponent.setData("import QtQuick\nItem { NumberAnimation on x { from: 0; to: 1; duration: 1000; "
+                            "loops: Animation.Infinite } }",
+                            QUrl());
+    std::unique_ptr<QObject> ticker(tickerComponent.create());
+    qobject_cast<QQuickItem *>(ticker.get())->setParentItem(window.contentItem());
+
     // The window runs for a moment before the screen opens, as after a tap.
-    QTimer::singleShot(1000, &app, [&] {
+    QTimer::singleShot(3000, &app, [&] {
         opened = clock.elapsed();
+        std::printf("longest frame gap in the second before opening (reference) %lld ms\n",
+                    frames.longestGapSince(opened - 1000, opened));
         QMetaObject::invokeMethod(shell, "openHistory", Q_ARG(bool, false));
     });
     QTimer::singleShot(120000, &app, [] {

@@ -1,12 +1,18 @@
+#include "game/gamehistory.h"
 #include "platform/inisplice.h"
 #include "platform/preferencestore.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +51,19 @@ void prepare(const QString &path, const std::optional<QStringList> &history, boo
     if (history)
         settings.setValue(u"game_history"_s, *history);
     settings.sync();
+}
+
+constexpr int savesPerWriter = 25;
+
+// Child process: ends games one after another into the given store.
+int runSaver(const QString &path, const QString &tag)
+{
+    for (int i = 0; i < savesPerWriter; ++i) {
+        const QString text = u"{\"winner\":\"%1-%2\",\"players\":[]}"_s.arg(tag).arg(i);
+        if (!GameHistory::saveFinishedGame(path, {tag}, i + 1, text))
+            return 2;
+    }
+    return 0;
 }
 
 } // namespace
@@ -145,7 +164,49 @@ private Q_SLOTS:
         QCOMPARE(QFile::exists(path), !content.isNull());
         QCOMPARE(readFile(path), content);
     }
+
+    // Games ended by several instances at once, through the edited text after
+    // the first: none is lost, and the last session is one game's names and holes.
+    void concurrentGameEndsKeepEveryGame()
+    {
+        const QString path = m_dir.filePath(u"concurrent/preferences.ini"_s);
+        constexpr int writers = 4;
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int w = 0; w < writers; ++w) {
+            auto process = std::make_unique<QProcess>();
+            process->setStandardOutputFile(QProcess::nullDevice());
+            process->setStandardErrorFile(QProcess::nullDevice());
+            process->start(QCoreApplication::applicationFilePath(), {u"--save"_s, path, u"w%1"_s.arg(w)});
+            processes.push_back(std::move(process));
+        }
+        for (auto &process : processes) {
+            QVERIFY(process->waitForFinished(60000));
+            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(process->exitCode(), 0);
+        }
+        QStringList expected;
+        for (int w = 0; w < writers; ++w)
+            for (int i = 0; i < savesPerWriter; ++i)
+                expected << u"{\"winner\":\"w%1-%2\",\"players\":[]}"_s.arg(w).arg(i);
+        const PreferenceStore store(path);
+        QStringList found = store.getStringList(u"game_history"_s).value_or(QStringList());
+        found.sort();
+        expected.sort();
+        QCOMPARE(found, expected);
+        // The last save of all was some writer's last one.
+        QCOMPARE(store.getInt(u"last_total_rounds"_s), std::optional(savesPerWriter));
+        const QStringList names = store.getStringList(u"last_player_names"_s).value_or(QStringList());
+        QCOMPARE(names.size(), 1);
+        QVERIFY(QRegularExpression(u"^w[0-3]$"_s).match(names.first()).hasMatch());
+    }
 };
 
-QTEST_GUILESS_MAIN(TestIniSplice)
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--save") == 0)
+        return runSaver(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    TestIniSplice test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_inisplice.moc"
