@@ -22,6 +22,13 @@ GolfScoreApp *GolfScoreApp::fromStore(const PreferenceStore &store, QObject *par
     return new GolfScoreApp(stored.value_or(u"en"_s), !stored.has_value(), parent);
 }
 
+GolfScoreApp *GolfScoreApp::fromStoreFile(const QString &filePath, QObject *parent)
+{
+    if (const std::optional<QString> code = PreferenceStore::peekLeadingText(filePath, PrefKeys::appLanguage))
+        return new GolfScoreApp(*code, false, parent);
+    return fromStore(PreferenceStore(filePath), parent);
+}
+
 void GolfScoreApp::_changeLanguage(const QString &code)
 {
     // Queued so the calling screen finishes closing before anything redraws.

@@ -22,6 +22,9 @@ public:
 
     // Reads the stored language: none stored means English and a first launch.
     static GolfScoreApp *fromStore(const PreferenceStore &store, QObject *parent = nullptr);
+    // The same for the store at `filePath`, reading only its first line when
+    // it can: a store of thousands of games takes seconds to parse.
+    static GolfScoreApp *fromStoreFile(const QString &filePath, QObject *parent = nullptr);
 
     QString languageCode() const { return _languageCode; }
     bool isFirstLaunch() const { return _isFirstLaunch; }

@@ -1,6 +1,7 @@
 #include "appsetup.h"
 #include "golfscoreapp.h"
 #include "platform/preferencestore.h"
+#include "platform/storequeue.h"
 
 #include "buildconfig.h"
 
@@ -59,8 +60,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationDisplayName(u"Marrowby Trevanto"_s);
     AppSetup::prepareToolkit();
 
-    const PreferenceStore store;
-    GolfScoreApp *root = GolfScoreApp::fromStore(store, &app);
+    GolfScoreApp *root = GolfScoreApp::fromStoreFile(PreferenceStore::defaultFilePath(), &app);
 
     QQmlApplicationEngine engine;
     AppSetup::prepareEngine(engine);
@@ -74,5 +74,7 @@ int main(int argc, char *argv[])
         AppSetup::reportFirstFrameIfAsked(window);
         AppSetup::prepareWindow(window);
     }
-    return QGuiApplication::exec();
+    const int status = QGuiApplication::exec();
+    StoreQueue::drain(); // a chore still under way finishes its write
+    return status;
 }

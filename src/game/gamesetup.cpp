@@ -1,6 +1,7 @@
 #include "gamesetup.h"
 
 #include "platform/preferencestore.h"
+#include "platform/storequeue.h"
 #include "prefkeys.h"
 
 #include <QRegularExpression>
@@ -92,10 +93,17 @@ void GameSetup::startGame(const QStringList &fields, const QString &holesText)
 
 void GameSetup::loadLastSession()
 {
-    const PreferenceStore store;
-    const QStringList names = store.getStringList(PrefKeys::lastPlayerNames).value_or(QStringList());
-    const int holes = store.getInt(PrefKeys::lastTotalRounds).value_or(defaultHoles);
-    // Queued: the screen is drawn first with its initial state; if it is gone
-    // by then, the signal dies with this object.
-    QTimer::singleShot(0, this, [this, names, holes] { Q_EMIT lastSessionLoaded(names, !names.isEmpty(), holes); });
+    // Read in the background, after any forgetting asked for before: the
+    // screen is drawn first with its initial state, and if it is gone by the
+    // time the values arrive, they go nowhere.
+    StoreQueue::run([path = PreferenceStore::defaultFilePath()] {
+        const PreferenceStore store(path);
+        return std::make_pair(store.getStringList(PrefKeys::lastPlayerNames).value_or(QStringList()),
+                              store.getInt(PrefKeys::lastTotalRounds).value_or(defaultHoles));
+    }).then(this, [this](const std::pair<QStringList, int> &session) {
+        // Queued even when the read was done before this was attached.
+        QMetaObject::invokeMethod(this, [this, session] {
+            Q_EMIT lastSessionLoaded(session.first, !session.first.isEmpty(), session.second);
+        }, Qt::QueuedConnection);
+    });
 }

@@ -1,6 +1,7 @@
 #include "historystore.h"
 
 #include "platform/preferencestore.h"
+#include "platform/storequeue.h"
 #include "prefkeys.h"
 
 HistoryStore::HistoryStore(QObject *parent)
@@ -10,9 +11,14 @@ HistoryStore::HistoryStore(QObject *parent)
 
 void HistoryStore::clearLastSession()
 {
-    PreferenceStore store(m_storeFilePath);
-    store.remove(PrefKeys::lastPlayerNames, PreferenceStore::Kind::TextList);
-    store.remove(PrefKeys::lastTotalRounds, PreferenceStore::Kind::Integer);
+    StoreQueue::run([path = m_storeFilePath] {
+        PreferenceStore store(path);
+        // Nothing to forget is the usual case, and a write would rewrite every stored game.
+        if (store.contains(PrefKeys::lastPlayerNames))
+            store.remove(PrefKeys::lastPlayerNames, PreferenceStore::Kind::TextList);
+        if (store.contains(PrefKeys::lastTotalRounds))
+            store.remove(PrefKeys::lastTotalRounds, PreferenceStore::Kind::Integer);
+    });
 }
 
 QStringList HistoryStore::lastPlayerNames() const

@@ -37,6 +37,32 @@ QString PreferenceStore::filePath() const
     return m_settings->fileName();
 }
 
+bool PreferenceStore::contains(const QString &key) const
+{
+    return m_settings->contains(key);
+}
+
+std::optional<QString> PreferenceStore::peekLeadingText(const QString &filePath, const QString &key)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray head = file.read(256);
+    const QByteArray prefix = "[General]\n" + key.toLatin1() + '=';
+    if (!head.startsWith(prefix))
+        return std::nullopt;
+    const qsizetype end = head.indexOf('\n', prefix.size());
+    if (end < 0)
+        return std::nullopt;
+    const QByteArray value = head.sliced(prefix.size(), end - prefix.size());
+    // Anything QSettings would read specially goes the long way.
+    for (const char c : value) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
+            return std::nullopt;
+    }
+    return QString::fromLatin1(value);
+}
+
 std::optional<QString> PreferenceStore::getString(const QString &key) const
 {
     const QVariant value = m_settings->value(key);

@@ -29,8 +29,13 @@ public:
     PreferenceStore &operator=(const PreferenceStore &) = delete;
 
     static QString defaultFilePath();
+    // A text stored as the file's first line in the plain form this store
+    // writes, read without parsing the rest; std::nullopt means "not known
+    // this way", and the caller reads the file properly.
+    static std::optional<QString> peekLeadingText(const QString &filePath, const QString &key);
     QString filePath() const;
 
+    bool contains(const QString &key) const;
     // Absent keys and values of another type read as std::nullopt.
     std::optional<QString> getString(const QString &key) const;
     std::optional<int> getInt(const QString &key) const;

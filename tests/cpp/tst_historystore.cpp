@@ -2,6 +2,7 @@
 #include "game/historystore.h"
 #include "game/prefkeys.h"
 #include "platform/preferencestore.h"
+#include "platform/storequeue.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -146,6 +147,7 @@ private Q_SLOTS:
         QCOMPARE(store->lastPlayerNames(), (QStringList{u"Anna"_s, u"Ben"_s}));
         QCOMPARE(store->lastTotalRounds(), 18);
         store->clearLastSession();
+        StoreQueue::drain(); // it runs in the background
         QCOMPARE(store->lastPlayerNames(), QStringList());
         QCOMPARE(store->lastTotalRounds(), 9);
         QCOMPARE(stored(), QStringList{game(u"g1"_s)}); // the history stays
