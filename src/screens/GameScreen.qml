@@ -24,6 +24,10 @@ Page {
 
     readonly property AppLocalizations l10n: root.provider.localizations
     readonly property alias engine: engine
+    readonly property string _titleText: root.isPlayoff ? "PLAYOFF – Round " + root.playoffRound
+                                                        : root.l10n.t("app_title")
+    // Not drawn: the name screen readers give the screen.
+    title: root._titleText
 
     // The abandon question answered "leave": the shell pops this screen.
     signal leaveRequested
@@ -52,14 +56,54 @@ Page {
 
     // Every way off this screen asks first.
     function _onWillPop() {
-        const dialog = abandonComponent.createObject(root.Overlay.overlay);
+        const dialog = abandonComponent.createObject(root.Overlay.overlay) as AbandonDialog;
         dialog.answered.connect(leave => {
-            dialog.destroy();
             if (leave)
                 root.leaveRequested();
         });
+        root._showDialog(dialog);
+    }
+
+    // A dialog takes the keyboard focus while open; once closed, the focus goes
+    // back where it was, or to the scoring buttons when that control is gone
+    // (the leaderboard rows are made anew when the order changes).
+    property Item _focusBeforeDialog: null
+    function _showDialog(dialog: Popup) {
+        root._focusBeforeDialog = root.Window.activeFocusItem;
+        dialog.closed.connect(() => {
+            dialog.destroy();
+            root._restoreFocus();
+        });
         root.openDialog = dialog;
         dialog.open();
+    }
+    function _restoreFocus() {
+        const item = root._focusBeforeDialog;
+        root._focusBeforeDialog = null;
+        if (root.StackView.status !== StackView.Active && root.StackView.view)
+            return;
+        if (item && item !== root && item.visible && item.enabled && root._isWithin(item, root))
+            item.forceActiveFocus();
+        else
+            root._focusScoring();
+    }
+    function _isWithin(item: Item, ancestor: Item): bool {
+        for (let parent = item; parent; parent = parent.parent) {
+            if (parent === ancestor)
+                return true;
+        }
+        return false;
+    }
+    // The first button of the grid on show.
+    function _focusScoring() {
+        (engine._showGreenMenu ? greenMenu.firstButton : mainMenu.firstButton).forceActiveFocus();
+    }
+    // A grid switch hides the pressed button: the focus moves to the grid now
+    // shown, unless it is elsewhere (title bar, leaderboard, a dialog).
+    function _followGridSwitch() {
+        const focused = root.Window.activeFocusItem;
+        if (!focused || focused === root || root._isWithin(focused, mainMenu) || root._isWithin(focused, greenMenu))
+            root._focusScoring();
     }
 
     function _openCorrectScore(player: Player, k: int) {
@@ -68,11 +112,9 @@ Page {
             localizations: root.l10n,
             shot: entry.shot,
             previousPoints: entry.points
-        });
+        }) as ScoreCorrectionDialog;
         dialog.corrected.connect(points => engine.correctShot(player, k, points));
-        dialog.closed.connect(() => dialog.destroy());
-        root.openDialog = dialog;
-        dialog.open();
+        root._showDialog(dialog);
     }
     // The dialog on screen, if any. A correction still open when play ends is
     // closed without a change.
@@ -101,9 +143,7 @@ Page {
         onFairPlayCheckDue: frameWatch.enabled = true
         onFairPlayWarningRequested: {
             const dialog = fairPlayComponent.createObject(root.Overlay.overlay) as FairPlayDialog;
-            dialog.closed.connect(() => dialog.destroy());
-            root.openDialog = dialog;
-            dialog.open();
+            root._showDialog(dialog);
         }
         onWinnerDecided: (wonInPlayoff, playoffWinner) => root.winnerDecided(wonInPlayoff, playoffWinner)
         onPlayoffRequired: (tied, round, start, regular) => root.playoffRequired(tied, round, start, regular)
@@ -151,7 +191,7 @@ Page {
                 objectName: "gameTitle"
                 Layout.fillWidth: true
                 Layout.leftMargin: root.isPlayoff ? 8 : 4
-                text: root.isPlayoff ? "PLAYOFF – Round " + root.playoffRound : root.l10n.t("app_title")
+                text: root._titleText
                 font.pixelSize: root.isPlayoff ? 16 : 20
                 font.weight: root.isPlayoff ? Font.Bold : Font.Medium
                 elide: Label.ElideRight
@@ -213,6 +253,9 @@ Page {
                         Layout.fillWidth: true
                         text: engine.currentPlayer ? engine.currentPlayer.name.toUpperCase() : ""
                         textFormat: Text.PlainText
+                        // Whose turn it is, for screen readers too (a plain Text is not shown to them).
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: engine.currentPlayer ? engine.currentPlayer.name : ""
                         color: "white"
                         font.pixelSize: 30
                         font.bold: true
@@ -222,6 +265,8 @@ Page {
                         objectName: "holeLine"
                         text: (root.isPlayoff ? "Playoff – Hole " : root.l10n.t("hole") + " ")
                               + engine.currentRound + " / " + root.totalRounds
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         color: "#B3FFFFFF"
                         font.pixelSize: 13
                     }
@@ -234,6 +279,8 @@ Page {
                     Text {
                         objectName: "currentScore"
                         anchors.centerIn: parent
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: root.l10n.t("score_col") + " " + text
                         text: !engine.currentPlayer ? ""
                               : engine.formatScore(root.isPlayoff ? engine.currentPlayer.playoffScore
                                                                   : engine.currentPlayer.score)
@@ -253,10 +300,12 @@ Page {
             Layout.maximumHeight: 440
 
             MainMenuGrid {
+                id: mainMenu
                 objectName: "mainMenu"
                 shown: !engine._showGreenMenu
             }
             GreenMenuGrid {
+                id: greenMenu
                 objectName: "greenMenu"
                 shown: engine._showGreenMenu
             }
@@ -381,21 +430,18 @@ Page {
 
         width: ListView.view.width
 
-        AbstractButton {
+        PlainButton {
             id: rowButton
             objectName: "row" + entry.index
             width: entry.width
             height: 48
             text: entry.player.name
-            Accessible.role: Accessible.Button
             Accessible.name: entry.player.name + ", " + entry.scoreText
             focusPolicy: entry.canOpen ? Qt.StrongFocus : Qt.NoFocus
             onClicked: {
                 if (entry.canOpen)
                     engine.toggleRow(entry.index);
             }
-            Keys.onReturnPressed: rowButton.clicked()
-            Keys.onEnterPressed: rowButton.clicked()
 
             background: Rectangle {
                 color: entry.inPlayoff ? "#12FF5722" : (rowButton.visualFocus ? "#FFF1F8E9" : "transparent")
@@ -489,7 +535,7 @@ Page {
                             player: entry.player
                         }
                     }
-                    AbstractButton {
+                    PlainButton {
                         id: footer
                         objectName: "historyFooter"
                         visible: entry.shots.length >= 2
@@ -498,10 +544,7 @@ Page {
                         text: entry.showAll ? root.l10n.t("close")
                                             : "+ " + (entry.shots.length - 1) + " " + root.l10n.t("hist_col").toLowerCase()
                         Accessible.name: footer.text
-                        Accessible.role: Accessible.Button
                         onClicked: entry.showAll = !entry.showAll
-                        Keys.onReturnPressed: footer.clicked()
-                        Keys.onEnterPressed: footer.clicked()
 
                         Rectangle {
                             anchors.fill: parent
@@ -544,7 +587,7 @@ Page {
         }
     }
 
-    component ShotLine: AbstractButton {
+    component ShotLine: PlainButton {
         id: line
         required property int index
         required property var modelData
@@ -557,10 +600,7 @@ Page {
         text: root.l10n.t("hole") + " " + line.modelData.shot + ", " + line.modelData.label + ", "
               + root.signedPoints(line.modelData.points)
         Accessible.name: line.text
-        Accessible.role: Accessible.Button
         onClicked: root._openCorrectScore(line.player, line.index)
-        Keys.onReturnPressed: line.clicked()
-        Keys.onEnterPressed: line.clicked()
 
         background: Rectangle {
             color: line.down || line.visualFocus ? "#14000000" : "transparent"
@@ -602,19 +642,33 @@ Page {
     }
 
     // Fades in while growing from 94 % when shown; the reverse when hidden.
+    // Shown, it is visible at once, so that its first button can take the focus.
     component SwitchingGrid: Item {
         id: grid
         property bool shown
+        // Where the keyboard focus goes when the grid comes up.
+        property Item firstButton
         anchors.fill: parent
         opacity: grid.shown ? 1 : 0
         scale: grid.shown ? 1 : 0.94
-        visible: grid.opacity > 0
+        visible: grid.shown || grid.opacity > 0
         enabled: grid.shown
+        // After the switch has settled: the other grid disabled, this one enabled.
+        onShownChanged: {
+            if (grid.shown)
+                followSwitch.restart();
+        }
+        Timer {
+            id: followSwitch
+            interval: 0
+            onTriggered: root._followGridSwitch()
+        }
         Behavior on opacity { NumberAnimation { duration: 350 } }
         Behavior on scale { NumberAnimation { duration: 350 } }
     }
 
     component MainMenuGrid: SwitchingGrid {
+        firstButton: greenButton
         GridLayout {
             anchors.fill: parent
             anchors.margins: 10
@@ -623,7 +677,10 @@ Page {
             rowSpacing: 8
             columnSpacing: 8
             SportBtn {
+                id: greenButton
                 objectName: "btnGreen"
+                // The screen opens with the focus here.
+                focus: true
                 title: root.l10n.t("btn_green")
                 subtitle: "Access zones"
                 imagePath: "green.png"
@@ -666,6 +723,7 @@ Page {
     }
 
     component GreenMenuGrid: SwitchingGrid {
+        firstButton: flagButton
         ColumnLayout {
             anchors.fill: parent
             anchors.margins: 10
@@ -677,6 +735,7 @@ Page {
                 Layout.preferredHeight: 3
                 spacing: 8
                 SportBtn {
+                    id: flagButton
                     objectName: "btnFlag"
                     title: "Flag\ncircle"
                     subtitle: "-4 points"
@@ -751,7 +810,7 @@ Page {
     }
 
     // An animated scoring button: picture, veil, icon, title and points badge.
-    component SportBtn: AbstractButton {
+    component SportBtn: PlainButton {
         id: sport
         property string title
         property string subtitle
@@ -768,10 +827,8 @@ Page {
         Layout.fillWidth: true
         Layout.fillHeight: true
         text: sport.title.replace("\n", " ")
-        Accessible.name: sport.text + ", " + sport.subtitle
-        Accessible.role: Accessible.Button
-        Keys.onReturnPressed: sport.clicked()
-        Keys.onEnterPressed: sport.clicked()
+        // Read as one phrase: the title's own comma and double spaces are dropped.
+        Accessible.name: (sport.text.replace(/,\s*$/, "") + ", " + sport.subtitle).replace(/\s+/g, " ")
 
         // Shrinks to 93 % while held; back on release or when the press is cancelled.
         scale: sport.pressed ? 0.93 : 1.0
@@ -965,13 +1022,10 @@ Page {
         }
     }
 
-    component BackBtn: AbstractButton {
+    component BackBtn: PlainButton {
         id: back
         text: root.l10n.t("back")
         Accessible.name: back.text
-        Accessible.role: Accessible.Button
-        Keys.onReturnPressed: back.clicked()
-        Keys.onEnterPressed: back.clicked()
 
         background: Item {
             RectangularGlow {

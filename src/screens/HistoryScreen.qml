@@ -14,6 +14,8 @@ Page {
     objectName: "historyScreen"
     required property LanguageProvider provider
     readonly property AppLocalizations l10n: root.provider.localizations
+    // Not drawn: the name screen readers give the screen.
+    title: root.l10n.t("history")
     readonly property HistoryModel historyModel: games
 
     // The shell clears the stack down to a new setup screen.
@@ -31,12 +33,63 @@ Page {
         games.deleteGame(index);
     }
     function _confirmDelete(index: int) {
+        root._focusBeforePopup = root.Window.activeFocusItem;
         deleteDialog.index = index;
         deleteDialog.open();
     }
     function _showPlayerDetail(gameIndex: int, playerIndex: int) {
+        root._focusBeforePopup = root.Window.activeFocusItem;
         sheet.detail = games.playerDetail(gameIndex, playerIndex);
         sheet.open();
+    }
+
+    // Keyboard focus around the dialog and the sheet: back where it was when
+    // they close; after a deletion, on the card that took the deleted one's
+    // place once the list is read again (or on "New game" when none is left).
+    property Item _focusBeforePopup: null
+    property int _focusCardAfterLoad: -1
+    function _restoreFocus() {
+        const item = root._focusBeforePopup;
+        root._focusBeforePopup = null;
+        if (item && item.visible && item.enabled)
+            item.forceActiveFocus();
+        else
+            newGameButton.forceActiveFocus();
+    }
+    function _focusCardAfterDelete() {
+        if (root._focusCardAfterLoad < 0 || deleteDialog.visible || games.loading)
+            return;
+        const index = Math.min(root._focusCardAfterLoad, list.count - 1);
+        root._focusCardAfterLoad = -1;
+        root._focusBeforePopup = null;
+        if (index < 0) {
+            newGameButton.forceActiveFocus();
+            return;
+        }
+        list.positionViewAtIndex(index, ListView.Contain);
+        list.forceLayout();
+        // A card is a focus scope whose first control is its toggle bar.
+        const card = list.itemAtIndex(index);
+        if (card)
+            card.forceActiveFocus();
+        else
+            newGameButton.forceActiveFocus();
+    }
+    Connections {
+        target: games
+        function onLoadFinished() { root._focusCardAfterDelete(); }
+    }
+
+    // Scrolls a card's control reached with the keyboard into view, below the pinned bar.
+    function _reveal(item: Item) {
+        const top = item.mapToItem(list.contentItem, 0, 0).y;
+        const bottom = top + item.height;
+        const minY = list.originY - list.topMargin;
+        const maxY = Math.max(minY, list.originY + list.contentHeight + list.bottomMargin - list.height);
+        if (top - root._collapsedHeight - 12 < list.contentY)
+            list.contentY = Math.max(minY, top - root._collapsedHeight - 12);
+        else if (bottom + 12 > list.contentY + list.height)
+            list.contentY = Math.min(maxY, bottom + 12 - list.height);
     }
 
     background: Rectangle {
@@ -84,72 +137,12 @@ Page {
     readonly property int _expandedHeight: 170
     readonly property int _collapsedHeight: 80
 
-    ListView {
-        id: list
-        objectName: "historyList"
-        anchors.fill: parent
-        model: games
-        // Scrolls even when the content is shorter than the screen.
-        flickableDirection: Flickable.VerticalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        // Room for the expanded header above the first card; 28 below the last (14 of them the card's own).
-        topMargin: root._expandedHeight + 12
-        bottomMargin: 14
-        ScrollBar.vertical: ScrollBar {}
-
-        delegate: GameCard {
-            id: gameCard
-            width: list.width - 32
-            x: 16
-            strings: root.l10n
-            onDeleteRequested: root._confirmDelete(gameCard.index)
-            onPlayerChosen: playerIndex => root._showPlayerDetail(gameCard.index, playerIndex)
-        }
-    }
-
-    // Without cards: the spinner while a load runs, else the empty text, below the header.
-    Item {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.top: parent.top
-        anchors.topMargin: root._expandedHeight
-        visible: list.count === 0
-
-        BusyIndicator {
-            objectName: "historyBusy"
-            anchors.centerIn: parent
-            running: games.loading
-            visible: games.loading
-            Material.accent: "#FF388E3C"
-        }
-
-        Column {
-            objectName: "emptyState"
-            anchors.centerIn: parent
-            visible: !games.loading && games.loaded && games.count === 0
-            spacing: 16
-            MaterialIcon {
-                anchors.horizontalCenter: parent.horizontalCenter
-                icon: Icons.golfCourse
-                size: 80
-                color: "#FFA5D6A7"
-            }
-            Label {
-                objectName: "emptyText"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: root.l10n.t("no_game")
-                color: "#FF81C784"
-                font.pixelSize: 20
-                font.weight: Font.Medium
-            }
-        }
-    }
-
     // Collapses from 170 to an 80-pixel bar pinned at the top as the list scrolls under it.
+    // Drawn over the list, yet first in the keyboard's Tab order.
     Item {
         id: header
         objectName: "historyHeader"
+        z: 1
         width: parent.width
         height: Math.max(root._collapsedHeight, Math.min(root._expandedHeight,
                          root._expandedHeight - (list.contentY - list.originY + list.topMargin)))
@@ -262,6 +255,8 @@ Page {
                 scale: root._pulseAnim
                 text: root.l10n.t("new_game")
                 Accessible.name: newGameButton.text
+                // The screen opens with the focus here.
+                focus: true
                 onClicked: root.newGameRequested()
 
                 HoverHandler {
@@ -271,8 +266,8 @@ Page {
                 background: Rectangle {
                     radius: 14
                     color: "#19FFFFFF"
-                    border.width: 1
-                    border.color: "#3CFFFFFF"
+                    border.width: newGameButton.visualFocus ? 2 : 1
+                    border.color: newGameButton.visualFocus ? "white" : "#3CFFFFFF"
                 }
                 contentItem: RowLayout {
                     spacing: 8
@@ -315,6 +310,8 @@ Page {
                     implicitHeight: 40
                     radius: 12
                     color: "#FFE53935"
+                    border.width: exitButton.visualFocus ? 2 : 0
+                    border.color: "white"
                 }
                 contentItem: Label {
                     text: exitButton.text
@@ -324,6 +321,68 @@ Page {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                 }
+            }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "historyList"
+        anchors.fill: parent
+        model: games
+        // Scrolls even when the content is shorter than the screen.
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        // Room for the expanded header above the first card; 28 below the last (14 of them the card's own).
+        topMargin: root._expandedHeight + 12
+        bottomMargin: 14
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: GameCard {
+            id: gameCard
+            width: list.width - 32
+            x: 16
+            strings: root.l10n
+            onDeleteRequested: root._confirmDelete(gameCard.index)
+            onPlayerChosen: playerIndex => root._showPlayerDetail(gameCard.index, playerIndex)
+        }
+    }
+
+    // Without cards: the spinner while a load runs, else the empty text, below the header.
+    Item {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.top: parent.top
+        anchors.topMargin: root._expandedHeight
+        visible: list.count === 0
+
+        BusyIndicator {
+            objectName: "historyBusy"
+            anchors.centerIn: parent
+            running: games.loading
+            visible: games.loading
+            Material.accent: "#FF388E3C"
+        }
+
+        Column {
+            objectName: "emptyState"
+            anchors.centerIn: parent
+            visible: !games.loading && games.loaded && games.count === 0
+            spacing: 16
+            MaterialIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                icon: Icons.golfCourse
+                size: 80
+                color: "#FFA5D6A7"
+            }
+            Label {
+                objectName: "emptyText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: root.l10n.t("no_game")
+                color: "#FF81C784"
+                font.pixelSize: 20
+                font.weight: Font.Medium
             }
         }
     }
@@ -342,7 +401,16 @@ Page {
         y: Math.round((root.height - deleteDialog.height) / 2)
         title: root.l10n.t("delete_game_title")
         Component.onCompleted: deleteDialog.contentItem.parent.Accessible.name = Qt.binding(() => deleteDialog.title)
-        onAccepted: root._deleteGame(deleteDialog.index)
+        onAccepted: {
+            root._focusCardAfterLoad = deleteDialog.index;
+            root._deleteGame(deleteDialog.index);
+        }
+        onClosed: {
+            if (root._focusCardAfterLoad < 0)
+                root._restoreFocus();
+            else
+                root._focusCardAfterDelete();
+        }
 
         background: Rectangle {
             radius: 20
@@ -432,6 +500,7 @@ Page {
         leftPadding: 20
         rightPadding: 20
         Component.onCompleted: sheet.contentItem.parent.Accessible.name = Qt.binding(() => sheet.detail.name ?? "")
+        onClosed: root._restoreFocus()
 
         background: Item {
             // Only the top corners show: the rest of the rounded box lies below the window.
@@ -533,6 +602,19 @@ Page {
                     clip: true
                     model: sheet.detail.rows ?? []
                     ScrollBar.vertical: ScrollBar {}
+                    // Tab reaches the list; the arrow keys go from shot to shot and scroll.
+                    activeFocusOnTab: true
+                    keyNavigationEnabled: true
+                    highlightMoveDuration: 0
+                    highlight: Rectangle {
+                        radius: 12
+                        color: "transparent"
+                        border.width: 2
+                        border.color: "#FF388E3C"
+                        visible: shotList.activeFocus
+                    }
+                    Accessible.role: Accessible.List
+                    Accessible.name: sheet.detail.name ?? ""
 
                     delegate: Rectangle {
                         id: shotRow
@@ -544,6 +626,10 @@ Page {
                         width: shotList.width
                         height: 56
                         radius: 12
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: root.l10n.t("hole") + " " + shotRow.modelData.shot
+                                         + (shotRow.playoff ? ", " + shotRow.modelData.playoffTag : "")
+                                         + ", " + shotRow.modelData.label + ", " + shotRow.modelData.pointsText
                         color: shotRow.index % 2 !== 0 ? "transparent"
                                : shotRow.playoff ? "#0CFF5722" : "#0A4CAF50"
 
@@ -643,11 +729,15 @@ Page {
                 bottomInset: 0
                 text: root.l10n.t("close")
                 Accessible.name: sheetClose.text
+                // The sheet opens with the focus here.
+                focus: true
                 onClicked: sheet.close()
                 background: Rectangle {
                     implicitHeight: 50
                     radius: 14
                     color: "#FF388E3C"
+                    border.width: sheetClose.visualFocus ? 3 : 0
+                    border.color: "#FF1B5E20"
                 }
                 contentItem: Label {
                     text: sheetClose.text
@@ -716,7 +806,7 @@ Page {
     }
 
     // One finished game; opened, the final leaderboard whose rows open a player's shots.
-    component GameCard: Item {
+    component GameCard: FocusScope {
         id: card
         objectName: "gameCard"
         required property int index
@@ -952,17 +1042,17 @@ Page {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 44
 
-                    AbstractButton {
+                    PlainButton {
                         id: toggle
                         objectName: "toggleBar"
                         anchors.fill: parent
                         text: card._expanded ? (card.strings ? card.strings.t("close") : "")
                                              : (card.strings ? card.strings.t("leaderboard") : "")
-                        Accessible.role: Accessible.Button
+                        // The card's first control: focusing the card focuses it.
+                        focus: true
                         Accessible.name: toggle.text
-                        Keys.onReturnPressed: toggle.clicked()
-                        Keys.onEnterPressed: toggle.clicked()
                         onClicked: card._expanded = !card._expanded
+                        onActiveFocusChanged: if (activeFocus) root._reveal(card)
 
                         background: Item {
                             Rectangle {
@@ -983,6 +1073,16 @@ Page {
                                 width: parent.width
                                 height: 1
                                 color: "#FFC8E6C9"
+                            }
+                            // Where the keyboard focus is.
+                            Rectangle {
+                                anchors.fill: parent
+                                anchors.margins: 4
+                                visible: toggle.visualFocus
+                                radius: 14
+                                color: "transparent"
+                                border.width: 2
+                                border.color: card._expanded ? "white" : "#FF388E3C"
                             }
                         }
                         contentItem: Item {
@@ -1015,7 +1115,11 @@ Page {
                         glyph: Icons.deleteOutline
                         iconColor: "#FFBDBDBD"
                         text: card.strings ? card.strings.t("delete") : ""
+                        // Every card has one: screen readers hear which game it deletes.
+                        Accessible.name: text + " – " + card.winner + ", "
+                                         + (card.strings ? card.strings.formatDate(card.date) : card.date)
                         onClicked: card.deleteRequested()
+                        onActiveFocusChanged: if (activeFocus) root._reveal(card)
                     }
                 }
 
@@ -1057,9 +1161,14 @@ Page {
                                 rightPadding: 12
                                 text: row.modelData.name
                                 Accessible.name: row.text
+                                Accessible.onPressAction: {
+                                    if (row.enabled)
+                                        row.clicked();
+                                }
                                 Keys.onReturnPressed: row.clicked()
                                 Keys.onEnterPressed: row.clicked()
                                 onClicked: card.playerChosen(row.index)
+                                onActiveFocusChanged: if (activeFocus) root._reveal(row)
 
                                 background: Rectangle {
                                     radius: 14

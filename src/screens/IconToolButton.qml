@@ -16,6 +16,11 @@ ToolButton {
     ToolTip.text: root.text
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
+    // Qt 6.4 buttons ignore a screen reader's press action.
+    Accessible.onPressAction: {
+        if (root.enabled)
+            root.clicked();
+    }
 
     contentItem: MaterialIcon {
         icon: root.glyph

@@ -14,6 +14,8 @@ Page {
     objectName: "infoScreen"
     required property LanguageProvider provider
     readonly property AppLocalizations l10n: root.provider.localizations
+    // Not drawn: the name screen readers give the screen.
+    title: root.l10n.t("about_title")
 
     signal backRequested
     // The shell ends the process with status 0.
@@ -127,8 +129,11 @@ Page {
             anchors.verticalCenter: parent.verticalCenter
             text: root.l10n.t("back")
             display: AbstractButton.IconOnly
+            // The screen opens with the focus here: Enter goes back, Tab goes on to the links.
+            focus: true
             Accessible.role: Accessible.Button
             Accessible.name: text
+            Accessible.onPressAction: clicked()
             contentItem: MaterialIcon {
                 icon: Icons.arrowBack
                 size: 20
@@ -157,7 +162,6 @@ Page {
         id: body
         objectName: "aboutBody"
         anchors.fill: parent
-        focus: true
         opacity: 0
         contentWidth: width
         contentHeight: column.implicitHeight
@@ -237,10 +241,13 @@ Page {
                 }
             }
 
+            // The texts of this screen are read out too (a plain Text is not shown to screen readers).
             Text {
                 Layout.fillWidth: true
                 Layout.topMargin: 24
                 text: AboutInfo.authorName
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: 26
@@ -263,6 +270,8 @@ Page {
                     id: roleText
                     anchors.centerIn: parent
                     text: "Developer & Golf Enthusiast"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     textFormat: Text.PlainText
                     color: "#FF69F0AE"
                     font.pixelSize: 12
@@ -318,6 +327,8 @@ Page {
                         Text {
                             Layout.fillWidth: true
                             text: "Marrowby Trevanto"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             textFormat: Text.PlainText
                             color: "white"
                             font.pixelSize: 18
@@ -327,6 +338,8 @@ Page {
                         Text {
                             Layout.fillWidth: true
                             text: "Score Tracker for Trevanto"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             textFormat: Text.PlainText
                             color: "#61FFFFFF"
                             font.pixelSize: 12
@@ -344,6 +357,8 @@ Page {
                             id: versionText
                             anchors.centerIn: parent
                             text: "v1.0"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             textFormat: Text.PlainText
                             color: "#FFFFD54F"
                             font.pixelSize: 12
@@ -365,7 +380,7 @@ Page {
             }
 
             // The donation row.
-            AbstractButton {
+            PlainButton {
                 id: donation
                 objectName: "donationRow"
                 Layout.fillWidth: true
@@ -376,8 +391,6 @@ Page {
                 Accessible.name: "Support the app, Make a donation via PayPal"
                 opacity: donation.down ? 0.85 : 1
                 onClicked: root._launchPayPal()
-                Keys.onReturnPressed: donation.clicked()
-                Keys.onEnterPressed: donation.clicked()
                 onActiveFocusChanged: if (activeFocus) root._reveal(donation)
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
 
@@ -485,6 +498,8 @@ Page {
                 Layout.fillWidth: true
                 Layout.topMargin: 20
                 text: root.l10n.t("copyright")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 textFormat: Text.PlainText
                 color: "#B3FFFFFF"
                 font.pixelSize: 12
@@ -529,7 +544,7 @@ Page {
             }
 
             // The exit row.
-            AbstractButton {
+            PlainButton {
                 id: exitRow
                 objectName: "exitRow"
                 Layout.fillWidth: true
@@ -537,12 +552,9 @@ Page {
                 Layout.bottomMargin: 32
                 padding: 16
                 text: root.l10n.t("exit_title")
-                Accessible.role: Accessible.Button
                 Accessible.name: exitRow.text
                 opacity: exitRow.down ? 0.85 : 1
                 onClicked: root.exitRequested()
-                Keys.onReturnPressed: exitRow.clicked()
-                Keys.onEnterPressed: exitRow.clicked()
                 onActiveFocusChanged: if (activeFocus) root._reveal(exitRow)
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
 
@@ -632,7 +644,7 @@ Page {
     }
 
     // `_ContactTile`: a clickable row with an icon, a caption and a value in an accent colour.
-    component ContactTile: AbstractButton {
+    component ContactTile: PlainButton {
         id: tile
         property string glyph
         property string caption
@@ -641,11 +653,10 @@ Page {
 
         padding: 16
         text: tile.caption
+        // Qt 6.4 still announces it as a button: a control's role is its type's.
         Accessible.role: Accessible.Link
         Accessible.name: tile.caption + ", " + tile.value
         opacity: tile.down ? 0.85 : 1
-        Keys.onReturnPressed: tile.clicked()
-        Keys.onEnterPressed: tile.clicked()
         onActiveFocusChanged: if (activeFocus) root._reveal(tile)
         HoverHandler { cursorShape: Qt.PointingHandCursor }
 

@@ -19,6 +19,8 @@ Page {
     // Handed on unchanged to the playoff game screen.
     property var startTime
     property int regularTotalRounds: 0
+    // Not drawn: the name screen readers give the screen.
+    title: "PLAYOFF"
 
     // "START PLAYOFF": the shell replaces this screen with the playoff game screen.
     signal startPlayoffRequested

@@ -100,8 +100,30 @@ Dialog {
             topPadding: 10
             bottomPadding: 10
             Accessible.name: root.localizations.t("new_score")
+            // Its list of choices opens as a popup of its own, which screen readers name too.
+            Component.onCompleted: choiceBox.popup.contentItem.parent.Accessible.name
+                                   = Qt.binding(() => root.localizations.t("new_score"))
             KeyNavigation.tab: cancelButton
             KeyNavigation.backtab: confirmButton
+            // Enter on the closed box opens the list, as Space does, on release like Space (a
+            // release whose press went elsewhere, such as the Enter that opened this dialog,
+            // is left alone); in the open list the box itself takes the choice with it.
+            property bool _enterHeld: false
+            Keys.onPressed: event => {
+                if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+                    return;
+                event.accepted = !choiceBox.popup.visible;
+                choiceBox._enterHeld = event.accepted;
+            }
+            Keys.onReleased: event => {
+                if ((event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter) || !choiceBox._enterHeld)
+                    return;
+                event.accepted = true;
+                if (event.isAutoRepeat)
+                    return;
+                choiceBox._enterHeld = false;
+                choiceBox.popup.open();
+            }
 
             contentItem: Text {
                 text: choiceBox.displayText

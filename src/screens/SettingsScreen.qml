@@ -13,6 +13,8 @@ Page {
     required property LanguageProvider provider
     property bool firstLaunch: false
     readonly property AppLocalizations l10n: root.provider.localizations
+    // Not drawn: the name screen readers give the screen.
+    title: root.l10n.t("settings")
 
     // The entry's code was handed to changeLanguage; the shell closes this screen.
     signal languageChosen(string code)
@@ -109,7 +111,10 @@ Page {
         Item { Layout.fillHeight: true }
     }
 
-    component LanguageButton: AbstractButton {
+    // One of three choices, the current one checked: a radio button to screen
+    // readers (Qt 6.4 gives a control the role of its type, whatever
+    // Accessible.role says). A press chooses; it never unchecks.
+    component LanguageButton: RadioButton {
         id: button
         property string code
         property string label
@@ -118,12 +123,15 @@ Page {
 
         text: button.label
         checkable: false
+        autoExclusive: false
         checked: button.current
+        padding: 0
         topPadding: 16
         bottomPadding: 16
-        Accessible.role: Accessible.RadioButton
-        Accessible.checkable: true
-        Accessible.checked: button.current
+        spacing: 0
+        indicator: null
+        Accessible.onPressAction: button.clicked()
+        Accessible.onToggleAction: button.clicked()
         Keys.onReturnPressed: button.clicked()
         Keys.onEnterPressed: button.clicked()
         Keys.onUpPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)

@@ -13,6 +13,8 @@ Page {
     objectName: "setupScreen"
     required property LanguageProvider provider
     readonly property AppLocalizations l10n: root.provider.localizations
+    // Not drawn: the name screen readers give the screen.
+    title: root.l10n.t("setup_title")
 
     // Holes as read from the field at the last redraw; the arrows step from it.
     property int holes: 9
@@ -266,7 +268,18 @@ Page {
                                 }
                                 Keys.onReturnPressed: root.confirmHoles()
                                 Keys.onEnterPressed: root.confirmHoles()
-                                onActiveFocusChanged: if (activeFocus) flick.reveal(holesField)
+                                // The arrow keys step like the buttons beside the field.
+                                Keys.onUpPressed: root.stepHoles(1)
+                                Keys.onDownPressed: root.stepHoles(-1)
+                                // Reached with Tab, the number is selected so that typing replaces it.
+                                onActiveFocusChanged: {
+                                    if (!activeFocus)
+                                        return;
+                                    flick.reveal(holesField);
+                                    if (holesField.focusReason === Qt.TabFocusReason
+                                            || holesField.focusReason === Qt.BacktabFocusReason)
+                                        holesField.selectAll();
+                                }
                             }
                             Rectangle { width: 1; height: 52; color: "#FFC8E6C9" }
                             StepButton {
@@ -357,6 +370,9 @@ Page {
                         anchors.fill: parent
                         name: "instruction.png"
                         asynchronous: true
+                        // The simulator's settings screen, named by the caption drawn over it.
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: root.l10n.t("instructions_gps_title")
                     }
                     Rectangle {
                         anchors.fill: parent
@@ -462,6 +478,7 @@ Page {
             text: root.l10n.t("delete") + " – " + outlined.label
             display: AbstractButton.IconOnly
             Accessible.name: text
+            Accessible.onPressAction: clicked()
             onClicked: root._removePlayer(nameRow.index)
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
@@ -473,15 +490,12 @@ Page {
         }
     }
 
-    component StepButton: AbstractButton {
+    component StepButton: PlainButton {
         id: step
         property string glyph
         width: 40
         height: 52
         Accessible.name: step.text
-        Accessible.role: Accessible.Button
-        Keys.onReturnPressed: step.clicked()
-        Keys.onEnterPressed: step.clicked()
         background: Rectangle {
             color: step.down ? "#FFC8E6C9" : "transparent"
             border.width: step.visualFocus ? 2 : 0

@@ -12,6 +12,8 @@ Page {
     objectName: "welcomeScreen"
     required property LanguageProvider provider
     readonly property AppLocalizations l10n: root.provider.localizations
+    // Not drawn: the name screen readers give the screen.
+    title: root.l10n.t("app_title")
 
     signal startRequested
     signal changeLanguageRequested

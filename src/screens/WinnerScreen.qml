@@ -19,6 +19,8 @@ Page {
     property Player playoffWinner: null
 
     readonly property AppLocalizations l10n: root.provider.localizations
+    // Not drawn: the name screen readers give the screen (fixed English, as on the badge).
+    title: "WINNER"
     readonly property alias board: board
     readonly property alias confetti: confetti
 
@@ -278,6 +280,8 @@ Page {
                                 color: "white"
                                 font.pixelSize: 14
                                 font.weight: Font.Bold
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                             }
                         }
                     }
@@ -390,6 +394,11 @@ Page {
         Layout.alignment: Qt.AlignBottom
         Layout.preferredWidth: 104
         spacing: 2
+        // Screen readers get the place with it, as the numbered column shows it;
+        // the blocks stand second, first, third.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: block.player ? (block.rank + 1) + ". " + block.player.name + ", "
+                                        + board.formatScore(block.player.score) : ""
 
         MaterialIcon {
             Layout.alignment: Qt.AlignHCenter
@@ -399,6 +408,7 @@ Page {
         }
         Label {
             objectName: "podiumName"
+            Accessible.ignored: true
             Layout.fillWidth: true
             text: block.player ? board.podiumName(block.player.name) : ""
             textFormat: Text.PlainText
@@ -410,6 +420,7 @@ Page {
         }
         Label {
             objectName: "podiumScore"
+            Accessible.ignored: true
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: 6
             text: block.player ? board.formatScore(block.player.score) : ""
