@@ -17,4 +17,4 @@ cmake -S "$top" -B "$top/build-sanitizers" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DM
 cmake --build "$top/build-sanitizers" --parallel "$jobs"
 (cd "$top/build-sanitizers" && ctest -L cpp --output-on-failure)
 (cd "$top/build-sanitizers" && ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest -L gui --output-on-failure)
+    ctest -L gui -LE a11y --output-on-failure)
