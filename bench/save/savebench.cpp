@@ -81,6 +81,17 @@ double median(std::vector<double> values)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // The start-up benchmark's large store: --write-store <file> <games>.
+    if (argc == 4 && qstrcmp(argv[1], "--write-store") == 0) {
+        QStringList texts;
+        for (int i = 0, n = QByteArray(argv[3]).toInt(); i < n; ++i)
+            texts << BenchGames::gameText(i);
+        PreferenceStore store(QString::fromLocal8Bit(argv[2]));
+        const bool written = store.setString(PrefKeys::appLanguage, u"en"_s)
+            && store.setStringList(PrefKeys::lastPlayerNames, {u"Player 1"_s, u"Player 2"_s})
+            && store.setInt(PrefKeys::lastTotalRounds, 18) && store.setStringList(PrefKeys::gameHistory, texts);
+        return written ? 0 : 1;
+    }
     const int games = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
     const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 7;
     // Only the figures: the engine's log lines would interleave with them.

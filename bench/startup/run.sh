@@ -21,11 +21,20 @@ measure() { # prints "<ms> <peak kB>" for one start
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-app_times=(); ref_times=(); app_mem=(); ref_mem=()
+# The same start on a store of 10,000 games, restored before each start
+# because the welcome screen forgets the last session in it.
+big=$(mktemp -d)
+trap 'rm -rf "$config" "$big"' EXIT
+mkdir -p "$big/marrowby-trevanto"
+"$build/bench/bench-save" --write-store "$big/pristine.ini" 10000
+
+app_times=(); ref_times=(); app_mem=(); ref_mem=(); big_times=()
 for ((i = 0; i < runs; ++i)); do
-    # Alternate so that both see the same machine state.
+    # Alternate so that all see the same machine state.
     read -r t m _ < <(measure "$build/bench/bench-empty-window"); ref_times+=("$t"); ref_mem+=("$m")
     read -r t m _ < <(measure "$build/marrowby-trevanto"); app_times+=("$t"); app_mem+=("$m")
+    cp "$big/pristine.ini" "$big/marrowby-trevanto/preferences.ini"
+    read -r t _ < <(config=$big measure "$build/marrowby-trevanto"); big_times+=("$t")
 done
 ref_t=$(printf '%s\n' "${ref_times[@]}" | median)
 app_t=$(printf '%s\n' "${app_times[@]}" | median)
@@ -35,3 +44,6 @@ printf 'first frame (median of %d, µs): empty window %d, application %d, ratio 
     "$runs" "$ref_t" "$app_t" "$(echo "$app_t / $ref_t" | bc -l)"
 printf 'peak memory (median, kB):      empty window %d, application %d, ratio %.2f\n' \
     "$ref_m" "$app_m" "$(echo "$app_m / $ref_m" | bc -l)"
+big_t=$(printf '%s\n' "${big_times[@]}" | median)
+printf 'first frame with 10,000 stored games (median, µs): application %d, ratio to the empty window %.2f\n' \
+    "$big_t" "$(echo "$big_t / $ref_t" | bc -l)"
