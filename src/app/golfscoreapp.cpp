@@ -3,8 +3,8 @@
 #include "game/prefkeys.h"
 #include "platform/debuglog.h"
 #include "platform/preferencestore.h"
+#include "platform/storequeue.h"
 
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -31,16 +31,21 @@ GolfScoreApp *GolfScoreApp::fromStoreFile(const QString &filePath, QObject *pare
 
 void GolfScoreApp::_changeLanguage(const QString &code)
 {
-    // Queued so the calling screen finishes closing before anything redraws.
-    QTimer::singleShot(0, this, [this, code] {
-        PreferenceStore store;
-        if (!store.setString(PrefKeys::appLanguage, code)) {
-            debugLog(u"ERROR saving language: "_s + store.filePath());
-            Q_EMIT languageChangeFailed(code);
-            return;
-        }
-        applyLanguage(code);
-    });
+    // Written in the background (a store of thousands of games takes seconds
+    // to rewrite); the switch follows on this thread once the write is
+    // confirmed, after the calling screen has finished closing.
+    const QString path = PreferenceStore::defaultFilePath();
+    StoreQueue::run([path, code] { return PreferenceStore(path).setString(PrefKeys::appLanguage, code); })
+        .then(this, [this, path, code](bool stored) {
+            QMetaObject::invokeMethod(this, [this, path, code, stored] {
+                if (!stored) {
+                    debugLog(u"ERROR saving language: "_s + path);
+                    Q_EMIT languageChangeFailed(code);
+                    return;
+                }
+                applyLanguage(code);
+            }, Qt::QueuedConnection);
+        });
 }
 
 void GolfScoreApp::applyLanguage(const QString &code)
