@@ -29,11 +29,12 @@ QString game(const QString &winner)
 
 constexpr int savesPerWriter = 25;
 
-// Child process: ends games one after another into the given store, as the game screen does.
+// Child process: appends games one after another through QSettings (the
+// path for stores the one-write save leaves alone).
 int runSaver(const QString &path, const QString &tag)
 {
     for (int i = 0; i < savesPerWriter; ++i) {
-        if (!GameHistory::saveFinishedGame(path, {tag}, 18, game(tag + u'-' + QString::number(i))))
+        if (!GameHistory::append(path, game(tag + u'-' + QString::number(i))))
             return 2;
     }
     return 0;
