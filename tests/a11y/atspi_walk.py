@@ -420,6 +420,16 @@ def main():
         play(walker)
         if app.poll() is not None:
             raise Failure(f"the application ended during the walk (status {app.returncode})")
+        # Last, the about screen's exit row ends the application with status 0.
+        walker.press("push button", "About")
+        walker.screen("About", "push button", "Exit the app?")
+        walker.press("push button", "Exit the app?")
+        try:
+            status = app.wait(15)
+        except subprocess.TimeoutExpired:
+            raise Failure("the application still runs after its exit row was pressed")
+        if status != 0:
+            raise Failure(f"the application ended with status {status} after its exit row")
     except Failure as failure:
         print(f"FAIL: {failure}")
         return 1
