@@ -35,16 +35,15 @@ void GolfScoreApp::_changeLanguage(const QString &code)
     // to rewrite); the switch follows on this thread once the write is
     // confirmed, after the calling screen has finished closing.
     const QString path = PreferenceStore::defaultFilePath();
-    StoreQueue::run([path, code] { return PreferenceStore(path).setString(PrefKeys::appLanguage, code); })
-        .then(this, [this, path, code](bool stored) {
-            QMetaObject::invokeMethod(this, [this, path, code, stored] {
-                if (!stored) {
-                    debugLog(u"ERROR saving language: "_s + path);
-                    Q_EMIT languageChangeFailed(code);
-                    return;
-                }
-                applyLanguage(code);
-            }, Qt::QueuedConnection);
+    StoreQueue::run(
+        this, [path, code] { return PreferenceStore(path).setString(PrefKeys::appLanguage, code); },
+        [this, path, code](bool stored) {
+            if (!stored) {
+                debugLog(u"ERROR saving language: "_s + path);
+                Q_EMIT languageChangeFailed(code);
+                return;
+            }
+            applyLanguage(code);
         });
 }
 

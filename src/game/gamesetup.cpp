@@ -96,14 +96,14 @@ void GameSetup::loadLastSession()
     // Read in the background, after any forgetting asked for before: the
     // screen is drawn first with its initial state, and if it is gone by the
     // time the values arrive, they go nowhere.
-    StoreQueue::run([path = PreferenceStore::defaultFilePath()] {
-        const PreferenceStore store(path);
-        return std::make_pair(store.getStringList(PrefKeys::lastPlayerNames).value_or(QStringList()),
-                              store.getInt(PrefKeys::lastTotalRounds).value_or(defaultHoles));
-    }).then(this, [this](const std::pair<QStringList, int> &session) {
-        // Queued even when the read was done before this was attached.
-        QMetaObject::invokeMethod(this, [this, session] {
+    StoreQueue::run(
+        this,
+        [path = PreferenceStore::defaultFilePath()] {
+            const PreferenceStore store(path);
+            return std::make_pair(store.getStringList(PrefKeys::lastPlayerNames).value_or(QStringList()),
+                                  store.getInt(PrefKeys::lastTotalRounds).value_or(defaultHoles));
+        },
+        [this](const std::pair<QStringList, int> &session) {
             Q_EMIT lastSessionLoaded(session.first, !session.first.isEmpty(), session.second);
-        }, Qt::QueuedConnection);
-    });
+        });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFuture>
+#include <QObject>
 #include <QPromise>
 #include <QThreadPool>
 
@@ -30,6 +31,17 @@ auto run(Work work) -> QFuture<decltype(work())>
         promise->finish();
     });
     return future;
+}
+
+// The same, then `done(result)` on `context`'s thread, always from its event
+// loop (never inside this call), and not at all once `context` is gone.
+template<typename Work, typename Done>
+void run(QObject *context, Work work, Done done)
+{
+    using Result = decltype(work());
+    run(std::move(work)).then(context, [context, done = std::move(done)](Result result) {
+        QMetaObject::invokeMethod(context, [done, result] { done(result); }, Qt::QueuedConnection);
+    });
 }
 
 // Waits for everything asked so far (tests, and the end of the process).
