@@ -2,6 +2,8 @@
 #include "game/historystore.h"
 #include "game/prefkeys.h"
 #include "platform/preferencestore.h"
+
+#include "concurrentsavers.h"
 #include "platform/storequeue.h"
 
 #include <QCoreApplication>
@@ -176,19 +178,7 @@ private Q_SLOTS:
     void concurrentSavesKeepEveryGame()
     {
         constexpr int writers = 4;
-        std::vector<std::unique_ptr<QProcess>> processes;
-        for (int w = 0; w < writers; ++w) {
-            auto process = std::make_unique<QProcess>();
-            process->setStandardOutputFile(QProcess::nullDevice());
-            process->setStandardErrorFile(QProcess::nullDevice());
-            process->start(QCoreApplication::applicationFilePath(), {u"--save"_s, m_store, u"w%1"_s.arg(w)});
-            processes.push_back(std::move(process));
-        }
-        for (auto &process : processes) {
-            QVERIFY(process->waitForFinished(60000));
-            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(process->exitCode(), 0);
-        }
+        QVERIFY(runSaversAtOnce(m_store, writers));
         QStringList expected;
         for (int w = 0; w < writers; ++w)
             for (int i = 0; i < savesPerWriter; ++i)

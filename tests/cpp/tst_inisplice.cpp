@@ -2,17 +2,16 @@
 #include "platform/inisplice.h"
 #include "platform/preferencestore.h"
 
+#include "concurrentsavers.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -171,19 +170,7 @@ private Q_SLOTS:
     {
         const QString path = m_dir.filePath(u"concurrent/preferences.ini"_s);
         constexpr int writers = 4;
-        std::vector<std::unique_ptr<QProcess>> processes;
-        for (int w = 0; w < writers; ++w) {
-            auto process = std::make_unique<QProcess>();
-            process->setStandardOutputFile(QProcess::nullDevice());
-            process->setStandardErrorFile(QProcess::nullDevice());
-            process->start(QCoreApplication::applicationFilePath(), {u"--save"_s, path, u"w%1"_s.arg(w)});
-            processes.push_back(std::move(process));
-        }
-        for (auto &process : processes) {
-            QVERIFY(process->waitForFinished(60000));
-            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-            QCOMPARE(process->exitCode(), 0);
-        }
+        QVERIFY(runSaversAtOnce(path, writers));
         QStringList expected;
         for (int w = 0; w < writers; ++w)
             for (int i = 0; i < savesPerWriter; ++i)
