@@ -6,7 +6,9 @@
 #include "common/storedgames.h"
 #include "game/prefkeys.h"
 #include "golfscoreapp.h"
+#include "platform/historydatabase.h"
 #include "platform/preferencestore.h"
+#include "platform/storage.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -84,22 +86,29 @@ int main(int argc, char *argv[])
 
     QElapsedTimer clock;
     clock.start();
-    QStringList texts;
-    texts.reserve(games);
-    for (int i = 0; i < games; ++i)
-        texts << BenchGames::gameText(i);
-    PreferenceStore store;
-    store.setString(PrefKeys::appLanguage, u"en"_s);
-    if (!store.setStringList(PrefKeys::gameHistory, texts))
-        return 1;
-    std::printf("store: %d games, %.1f MB, written in %lld ms\n", games,
-                QFileInfo(store.filePath()).size() / 1e6, clock.elapsed());
+    {
+        QStringList texts;
+        texts.reserve(games);
+        for (int i = 0; i < games; ++i)
+            texts << BenchGames::gameText(i);
+        const QString folder = Storage::defaultFolder();
+        PreferenceStore store(folder + u"/preferences.ini"_s);
+        HistoryDatabase db(folder + u"/history.sqlite"_s, store.filePath());
+        if (!store.setString(PrefKeys::appLanguage, u"en"_s) || !db.replaceAll(texts))
+            return 1;
+        std::printf("history: %d games, %.1f MB, written in %lld ms\n", games,
+                    QFileInfo(folder + u"/history.sqlite"_s).size() / 1e6, clock.elapsed());
+    }
 
+    // As at start-up: the history is opened and checked after the first frame.
+    Storage storage(Storage::defaultFolder());
+    Storage::setShared(&storage);
     QQmlEngine engine;
     AppSetup::prepareEngine(engine);
     GolfScoreApp *golf = GolfScoreApp::fromStore(PreferenceStore(), &app);
     QQuickWindow window;
     window.resize(424, 960);
+    AppSetup::openHistoryAfterFirstFrame(&window, &storage);
     window.show();
 
     Frames frames;

@@ -1,17 +1,22 @@
-// Saving one more game onto a store of many games (4 players x 18 holes
-// each) through the game engine's own save, beside writing the resulting
-// store file's bytes once the same way (temporary file, fsync, rename).
+// Saving one more game onto a history of many games (4 players x 18 holes
+// each) through the game engine's own save, beside a bare SQLite insert of
+// the same text into the same database. Also: writing a large store for the
+// start-up benchmark, and moving a preference file's games into a database.
 #include "common/storedgames.h"
 #include "game/gameengine.h"
 #include "game/prefkeys.h"
+#include "platform/historydatabase.h"
 #include "platform/preferencestore.h"
+#include "platform/storage.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -22,52 +27,42 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool writeOnce(const QString &path, const QByteArray &bytes)
+QStringList gameTexts(int games)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    QStringList texts;
+    texts.reserve(games);
+    for (int i = 0; i < games; ++i)
+        texts << BenchGames::gameText(i);
+    return texts;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Plays a whole 18-hole game of four and returns the milliseconds of its last
-// press, the one that ends the game and saves it. Player 1 wins alone.
-double playAndTimeSave(const QString &storePath)
+// Plays a whole 18-hole game of four and returns the milliseconds from its
+// last press, the one that ends the game, until its save is on disk.
+double playAndTimeSave(Storage &storage)
 {
     PlayerList players({u"Anna"_s, u"Ben"_s, u"Carla"_s, u"Dmitri"_s});
     GameEngine engine;
     engine.setPlayers(&players);
     engine.setTotalRounds(18);
     engine.setTurnDelay(0);
-    engine.setStoreFilePath(storePath);
+    engine.setStorage(&storage);
     engine.start();
     static const int others[] = {-1, 0, 1, 2};
     QEventLoop loop;
     bool decided = false;
+    QObject::connect(&engine, &GameEngine::winnerDecided, &loop, [&] { decided = true; });
     QElapsedTimer clock;
-    double elapsed = -1;
-    QObject::connect(&engine, &GameEngine::winnerDecided, &loop, [&] {
-        elapsed = clock.nsecsElapsed() / 1e6;
-        decided = true;
-        loop.quit();
-    });
     for (int hole = 0; hole < 18; ++hole) {
         for (int p = 0; p < 4; ++p) {
-            const bool last = hole == 17 && p == 3;
-            if (last)
+            if (hole == 17 && p == 3)
                 clock.start();
             engine._applyPoints(p == 0 ? -4 : others[(hole + p) % 4]);
             while (engine.inputLocked() && !decided)
                 loop.processEvents(QEventLoop::WaitForMoreEvents);
         }
     }
-    if (!decided)
-        loop.exec();
-    return elapsed;
+    storage.wait();
+    return decided ? clock.nsecsElapsed() / 1e6 : -1;
 }
 
 double median(std::vector<double> values)
@@ -76,68 +71,100 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// A folder as the application keeps it: preferences and `games` stored games.
+bool writeStore(const QString &folder, int games)
+{
+    QDir().mkpath(folder);
+    PreferenceStore store(folder + u"/preferences.ini"_s);
+    HistoryDatabase db(folder + u"/history.sqlite"_s, store.filePath());
+    return store.setString(PrefKeys::appLanguage, u"en"_s)
+        && store.setStringListAndInt(PrefKeys::lastPlayerNames, {u"Player 1"_s, u"Player 2"_s},
+                                     PrefKeys::lastTotalRounds, 18)
+        && db.replaceAll(gameTexts(games));
+}
+
+int measureImport(int games)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(u"preferences.ini"_s);
+    {
+        PreferenceStore store(ini);
+        if (!store.setString(PrefKeys::appLanguage, u"en"_s)
+            || !store.setStringList(PrefKeys::gameHistory, gameTexts(games)))
+            return 1;
+    }
+    const double megabytes = QFileInfo(ini).size() / 1e6;
+    QElapsedTimer clock;
+    clock.start();
+    HistoryDatabase db(dir.filePath(u"history.sqlite"_s), ini);
+    if (!db.prepare())
+        return 1;
+    const qint64 ms = clock.elapsed();
+    if (db.texts().size() != games)
+        return 1;
+    std::printf("import of a preference file of %d games (%.1f MB) into the history database: %lld ms\n", games,
+                megabytes, ms);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    // The start-up benchmark's large store: --write-store <file> <games>.
-    if (argc == 4 && qstrcmp(argv[1], "--write-store") == 0) {
-        QStringList texts;
-        for (int i = 0, n = QByteArray(argv[3]).toInt(); i < n; ++i)
-            texts << BenchGames::gameText(i);
-        PreferenceStore store(QString::fromLocal8Bit(argv[2]));
-        const bool written = store.setString(PrefKeys::appLanguage, u"en"_s)
-            && store.setStringList(PrefKeys::lastPlayerNames, {u"Player 1"_s, u"Player 2"_s})
-            && store.setInt(PrefKeys::lastTotalRounds, 18) && store.setStringList(PrefKeys::gameHistory, texts);
-        return written ? 0 : 1;
-    }
-    const int games = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
+    // The start-up benchmark's large store: --write-store <folder> <games>.
+    if (argc == 4 && qstrcmp(argv[1], "--write-store") == 0)
+        return writeStore(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt()) ? 0 : 1;
+    if (argc == 3 && qstrcmp(argv[1], "--import") == 0)
+        return measureImport(QByteArray(argv[2]).toInt());
+
+    const int games = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
     const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 7;
     // Only the figures: the engine's log lines would interleave with them.
     QLoggingCategory::setFilterRules(u"default.debug=false"_s);
 
     QTemporaryDir dir;
-    const QString storePath = dir.filePath(u"preferences.ini"_s);
-    {
-        QStringList texts;
-        texts.reserve(games);
-        for (int i = 0; i < games; ++i)
-            texts << BenchGames::gameText(i);
-        PreferenceStore store(storePath);
-        store.setString(PrefKeys::appLanguage, u"en"_s);
-        if (!store.setStringList(PrefKeys::gameHistory, texts))
-            return 1;
-    }
-    const QByteArray before = readAll(storePath);
+    if (!writeStore(dir.path(), games))
+        return 1;
+    Storage storage(dir.path());
+    const QString text = BenchGames::gameText(games);
+
+    // The reference: the same text inserted alone by a connection of its own,
+    // with the same journal and sync settings.
+    QSqlDatabase bare = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"bare"_s);
+    bare.setDatabaseName(storage.historyPath());
+    if (!bare.open())
+        return 1;
+    QSqlQuery insert(bare);
+    insert.exec(u"PRAGMA journal_mode=WAL"_s);
+    insert.exec(u"PRAGMA synchronous=FULL"_s);
+    insert.prepare(u"INSERT INTO games (text, readable) VALUES (?, 1)"_s);
 
     std::vector<double> saves, references;
-    QByteArray after;
     for (int run = 0; run < runs; ++run) {
-        // The same starting store every time, on disk before the clock starts.
-        if (!writeOnce(storePath, before))
-            return 1;
-        const double save = playAndTimeSave(storePath);
-        after = readAll(storePath);
-        if (save < 0 || after.size() <= before.size()) {
+        const double save = playAndTimeSave(storage);
+        if (save < 0) {
             std::printf("the game was not saved\n");
             return 1;
         }
+        saves.push_back(save);
+        insert.bindValue(0, text);
         QElapsedTimer clock;
         clock.start();
-        if (!writeOnce(dir.filePath(u"reference.ini"_s), after))
+        if (!insert.exec())
             return 1;
         references.push_back(clock.nsecsElapsed() / 1e6);
-        saves.push_back(save);
     }
-    const QStringList stored = PreferenceStore(storePath).getStringList(PrefKeys::gameHistory).value_or(QStringList());
-    if (stored.size() != games + 1) {
-        std::printf("expected %d stored games, found %lld\n", games + 1, qlonglong(stored.size()));
+    qsizetype stored = 0;
+    storage.run([&stored](HistoryDatabase &db) { stored = db.texts().size(); });
+    storage.wait();
+    if (stored != games + 2 * runs) {
+        std::printf("expected %d stored games, found %lld\n", games + 2 * runs, qlonglong(stored));
         return 1;
     }
     const double save = median(saves), reference = median(references);
-    std::printf("store: %d games, %.1f MB\n", games, after.size() / 1e6);
-    std::printf("save one more game (median of %d, ms): writing the bytes once %.1f, saving %.1f, ratio %.2f\n",
+    std::printf("history: %d games, %.1f MB\n", games, QFileInfo(storage.historyPath()).size() / 1e6);
+    std::printf("save one more game (median of %d, ms): a bare insert of the same text %.2f, saving %.2f, ratio %.2f\n",
                 runs, reference, save, save / reference);
     return 0;
 }

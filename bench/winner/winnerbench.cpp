@@ -5,6 +5,7 @@
 #include "game/playerlist.h"
 #include "golfscoreapp.h"
 #include "platform/preferencestore.h"
+#include "platform/storage.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -34,6 +35,8 @@ int main(int argc, char *argv[])
     AppSetup::prepareToolkit();
     QQmlEngine engine;
     AppSetup::prepareEngine(engine);
+    Storage storage(Storage::defaultFolder());
+    Storage::setShared(&storage);
     GolfScoreApp *golf = GolfScoreApp::fromStore(PreferenceStore(), &app);
 
     PlayerList players({u"Alexandrine"_s, u"Bob"_s, u"Chloé"_s, u"Dan"_s, u"Eve"_s});

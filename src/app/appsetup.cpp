@@ -1,5 +1,8 @@
 #include "appsetup.h"
 
+#include "platform/historydatabase.h"
+#include "platform/storage.h"
+
 #include <QCursor>
 #include <QFont>
 #include <QFile>
@@ -84,6 +87,19 @@ void prepareWindow(QQuickWindow *window)
 } // namespace AppSetup
 
 namespace AppSetup {
+
+void openHistoryAfterFirstFrame(QQuickWindow *window, Storage *storage)
+{
+    auto *once = new QObject(window);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, once,
+        [once, storage = QPointer<Storage>(storage)] {
+            if (storage)
+                storage->run([](HistoryDatabase &db) { db.prepare(); });
+            once->deleteLater();
+        },
+        Qt::QueuedConnection);
+}
 
 void reportFirstFrameIfAsked(QQuickWindow *window)
 {

@@ -2,6 +2,7 @@
 
 class QQmlEngine;
 class QQuickWindow;
+class Storage;
 
 namespace AppSetup {
 
@@ -12,6 +13,10 @@ void prepareToolkit();
 void prepareEngine(QQmlEngine &engine);
 // Normal state, 424 x 960 minimum, centred on the pointer's display, on top.
 void prepareWindow(QQuickWindow *window);
+// Opens and checks the history database once the window has shown its first
+// frame: not before it, and before anyone is likely to open the history.
+// Call before the window shows.
+void openHistoryAfterFirstFrame(QQuickWindow *window, Storage *storage);
 // With MT_BENCH_FIRST_FRAME set, prints the wall-clock time of the first
 // frame and the peak memory, then quits: the start-up benchmark reads it.
 void reportFirstFrameIfAsked(QQuickWindow *window);

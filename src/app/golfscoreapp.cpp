@@ -3,7 +3,8 @@
 #include "game/prefkeys.h"
 #include "platform/debuglog.h"
 #include "platform/preferencestore.h"
-#include "platform/storequeue.h"
+#include "platform/historydatabase.h"
+#include "platform/storage.h"
 
 
 using namespace Qt::StringLiterals;
@@ -34,9 +35,14 @@ void GolfScoreApp::_changeLanguage(const QString &code)
     // Written in the background (a store of thousands of games takes seconds
     // to rewrite); the switch follows on this thread once the write is
     // confirmed, after the calling screen has finished closing.
-    const QString path = PreferenceStore::defaultFilePath();
-    StoreQueue::run(
-        this, [path, code] { return PreferenceStore(path).setString(PrefKeys::appLanguage, code); },
+    Storage *storage = Storage::shared();
+    if (!storage) {
+        Q_EMIT languageChangeFailed(code);
+        return;
+    }
+    const QString path = storage->preferencesPath();
+    storage->run(
+        this, [path, code](HistoryDatabase &) { return PreferenceStore(path).setString(PrefKeys::appLanguage, code); },
         [this, path, code](bool stored) {
             if (!stored) {
                 debugLog(u"ERROR saving language: "_s + path);

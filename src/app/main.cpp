@@ -1,7 +1,7 @@
 #include "appsetup.h"
 #include "golfscoreapp.h"
 #include "platform/preferencestore.h"
-#include "platform/storequeue.h"
+#include "platform/storage.h"
 
 #include "buildconfig.h"
 
@@ -60,7 +60,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationDisplayName(u"Marrowby Trevanto"_s);
     AppSetup::prepareToolkit();
 
-    GolfScoreApp *root = GolfScoreApp::fromStoreFile(PreferenceStore::defaultFilePath(), &app);
+    Storage storage(Storage::defaultFolder());
+    Storage::setShared(&storage);
+    GolfScoreApp *root = GolfScoreApp::fromStoreFile(storage.preferencesPath(), &app);
 
     QQmlApplicationEngine engine;
     AppSetup::prepareEngine(engine);
@@ -72,9 +74,8 @@ int main(int argc, char *argv[])
         return 1;
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
         AppSetup::reportFirstFrameIfAsked(window);
+        AppSetup::openHistoryAfterFirstFrame(window, &storage);
         AppSetup::prepareWindow(window);
     }
-    const int status = QGuiApplication::exec();
-    StoreQueue::drain(); // a chore still under way finishes its write
-    return status;
+    return QGuiApplication::exec(); // the storage finishes every write before it goes
 }

@@ -1,9 +1,11 @@
 #include "gameengine.h"
 
-#include "gamehistory.h"
+#include "gamerecord.h"
 #include "l10n/applocalizations.h"
 #include "platform/debuglog.h"
+#include "platform/historydatabase.h"
 #include "platform/preferencestore.h"
+#include "platform/storage.h"
 #include "pointstable.h"
 #include "prefkeys.h"
 
@@ -394,7 +396,6 @@ void GameEngine::_saveGame(Player *winner, bool wonInPlayoff)
     const QDateTime end = m_clock();
     // A clock set back during the game gives 0, not a negative length.
     const qint64 seconds = std::clamp<qint64>(m_startTime.msecsTo(end) / 1000, 0, std::numeric_limits<int>::max());
-    const QString path = m_storeFilePath.isEmpty() ? PreferenceStore::defaultFilePath() : m_storeFilePath;
     const int rounds = savedRounds();
     QStringList names;
     for (const Player *player : allPlayers())
@@ -434,5 +435,31 @@ void GameEngine::_saveGame(Player *winner, bool wonInPlayoff)
     } catch (const std::exception &e) {
         debugLog(u"ERROR saving history: "_s + QString::fromUtf8(e.what()));
     }
-    GameHistory::saveFinishedGame(path, names, rounds, text);
+    // The game row first, then the last session: a failure of the second
+    // never costs the game. Log lines follow on this thread.
+    Storage *storage = m_storage ? m_storage.data() : Storage::shared();
+    if (!storage) {
+        debugLog(u"ERROR saving history: nowhere to store it"_s);
+        return;
+    }
+    storage->run(
+        storage,
+        [text, names, rounds, preferences = storage->preferencesPath()](HistoryDatabase &db) {
+            HistoryDatabase::Saved saved;
+            if (!text.isNull())
+                saved = db.append(text);
+            const bool session = PreferenceStore(preferences).setStringListAndInt(
+                PrefKeys::lastPlayerNames, names, PrefKeys::lastTotalRounds, rounds);
+            return std::make_pair(saved, session);
+        },
+        [stored = !text.isNull(), preferences = storage->preferencesPath()](
+            const std::pair<HistoryDatabase::Saved, bool> &outcome) {
+            const HistoryDatabase::Saved &saved = outcome.first;
+            if (stored && saved.ok)
+                debugLog(u"Save history: true ("_s + QString::number(saved.count) + u" games)"_s);
+            else if (stored)
+                debugLog(u"ERROR saving history: "_s + saved.error);
+            if (!outcome.second)
+                debugLog(u"ERROR saving last session: could not write "_s + preferences);
+        });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/storage.h"
 #include "playerlist.h"
 
 #include <QDateTime>
@@ -117,10 +118,10 @@ public:
     // fairPlayWarningRequested and returns true.
     Q_INVOKABLE bool _checkAndShowFairPlayWarning();
 
-    // For tests: a shorter turn delay, a fixed clock, another store file.
+    // For tests: a shorter turn delay, a fixed clock, another storage.
     void setTurnDelay(int ms);
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
-    void setStoreFilePath(const QString &path) { m_storeFilePath = path; }
+    void setStorage(Storage *storage) { m_storage = storage; }
 
 Q_SIGNALS:
     void argumentsChanged();
@@ -180,5 +181,5 @@ private:
 
     QTimer *m_turnTimer;
     std::function<QDateTime()> m_clock;
-    QString m_storeFilePath;
+    QPointer<Storage> m_storage; // the application's when not set
 };

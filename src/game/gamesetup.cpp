@@ -1,7 +1,8 @@
 #include "gamesetup.h"
 
 #include "platform/preferencestore.h"
-#include "platform/storequeue.h"
+#include "platform/historydatabase.h"
+#include "platform/storage.h"
 #include "prefkeys.h"
 
 #include <QRegularExpression>
@@ -91,14 +92,22 @@ void GameSetup::startGame(const QStringList &fields, const QString &holesText)
                                         : holesFromText(confirmedHoles(holesText)));
 }
 
+void GameSetup::setStorage(Storage *storage)
+{
+    m_storage = storage;
+}
+
 void GameSetup::loadLastSession()
 {
     // Read in the background, after any forgetting asked for before: the
     // screen is drawn first with its initial state, and if it is gone by the
     // time the values arrive, they go nowhere.
-    StoreQueue::run(
+    Storage *storage = m_storage ? m_storage.data() : Storage::shared();
+    if (!storage)
+        return;
+    storage->run(
         this,
-        [path = PreferenceStore::defaultFilePath()] {
+        [path = storage->preferencesPath()](HistoryDatabase &) {
             const PreferenceStore store(path);
             return std::make_pair(store.getStringList(PrefKeys::lastPlayerNames).value_or(QStringList()),
                                   store.getInt(PrefKeys::lastTotalRounds).value_or(defaultHoles));

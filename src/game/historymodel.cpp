@@ -1,33 +1,34 @@
 #include "historymodel.h"
 
-#include "gamehistory.h"
 #include "gamerecord.h"
 #include "historyformat.h"
 #include "platform/debuglog.h"
-#include "platform/preferencestore.h"
-#include "prefkeys.h"
+#include "platform/historydatabase.h"
+#include "platform/storage.h"
 
-#include <QPromise>
-#include <QThreadPool>
-
-#include <algorithm>
 #include <exception>
-#include <memory>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
-HistoryModel::HistoryModel(QObject *parent)
-    : QAbstractListModel(parent), m_storeFilePath(PreferenceStore::defaultFilePath())
+HistoryModel::HistoryModel(QObject *parent) : QAbstractListModel(parent)
 {
-    connect(&m_watcher, &QFutureWatcherBase::finished, this, &HistoryModel::apply);
+    setStorage(Storage::shared());
 }
 
-HistoryModel::~HistoryModel()
+HistoryModel::~HistoryModel() = default;
+
+void HistoryModel::setStorage(Storage *storage)
 {
-    // A pending result is dropped with the watcher; the pool task finishes on its own.
-    m_watcher.disconnect(this);
+    if (m_storage)
+        disconnect(m_storage, nullptr, this, nullptr);
+    m_storage = storage;
+    // A damaged file was replaced by an empty history: show that.
+    if (m_storage)
+        connect(m_storage, &Storage::historyReplaced, this, [this] {
+            if (m_loaded || m_loading)
+                load();
+        });
 }
 
 int HistoryModel::rowCount(const QModelIndex &parent) const
@@ -83,9 +84,38 @@ QHash<int, QByteArray> HistoryModel::roleNames() const
             {PlayersRole, "players"}};
 }
 
+bool HistoryModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && m_loaded && !m_loading && !m_fetching && !m_complete;
+}
+
+void HistoryModel::fetchMore(const QModelIndex &parent)
+{
+    if (!canFetchMore(parent) || !m_storage)
+        return;
+    m_fetching = true;
+    const quint64 generation = m_generation;
+    const qint64 before = m_games.isEmpty() ? 0 : m_games.constLast().id;
+    m_storage->run(
+        this, [before](HistoryDatabase &db) { return readPage(db, before, pageSize, false); },
+        [this, generation](const PageResult &page) {
+            if (generation != m_generation)
+                return; // a load started since; its rows replace these
+            m_fetching = false;
+            for (const QString &error : page.errors)
+                debugLog(u"ERROR reading game: "_s + error);
+            m_complete = page.complete;
+            if (page.games.isEmpty())
+                return;
+            beginInsertRows({}, int(m_games.size()), int(m_games.size() + page.games.size() - 1));
+            m_games.append(page.games);
+            endInsertRows();
+        });
+}
+
 void HistoryModel::load()
 {
-    start(nullptr);
+    start(0);
 }
 
 void HistoryModel::deleteGame(int index)
@@ -93,8 +123,51 @@ void HistoryModel::deleteGame(int index)
     // Rows exist only between loads, so a second click cannot hit a stale row.
     if (index < 0 || index >= m_games.size())
         return;
-    const Game game = m_games.at(index);
-    start(&game);
+    start(m_games.at(index).id);
+}
+
+void HistoryModel::start(qint64 deleteId)
+{
+    if (!m_storage)
+        return;
+    // No cards while a load runs, not even the earlier ones.
+    beginResetModel();
+    m_games.clear();
+    endResetModel();
+    m_fetching = false;
+    m_complete = false;
+    const quint64 generation = ++m_generation;
+    m_storage->run(
+        this,
+        [deleteId](HistoryDatabase &db) {
+            QString error;
+            if (deleteId > 0 && !db.remove(deleteId, &error) && !error.isEmpty())
+                return std::make_pair(error, readPage(db, 0, firstPageSize, true));
+            return std::make_pair(QString(), readPage(db, 0, firstPageSize, true));
+        },
+        [this, generation](const std::pair<QString, PageResult> &outcome) {
+            if (generation != m_generation)
+                return; // a later load is under way and will be shown instead
+            const PageResult &page = outcome.second;
+            if (!outcome.first.isEmpty())
+                debugLog(u"ERROR saving history: "_s + outcome.first);
+            for (const QString &error : page.errors)
+                debugLog(u"ERROR reading game: "_s + error);
+            beginResetModel();
+            m_games = page.games;
+            endResetModel();
+            m_complete = page.complete;
+            m_count = int(qMax<qint64>(page.count, 0));
+            m_loaded = true;
+            m_loading = false;
+            Q_EMIT countChanged();
+            Q_EMIT loadingChanged();
+            Q_EMIT loadFinished();
+        });
+    if (!m_loading) {
+        m_loading = true;
+        Q_EMIT loadingChanged();
+    }
 }
 
 QVariantMap HistoryModel::playerDetail(int gameIndex, int playerIndex) const
@@ -112,95 +185,51 @@ QVariantMap HistoryModel::playerDetail(int gameIndex, int playerIndex) const
     return HistoryFormat::playerDetail(Json::object());
 }
 
-HistoryModel::LoadResult HistoryModel::read(const QString &storeFilePath)
+HistoryModel::Game HistoryModel::gameFromText(qint64 id, const QString &text)
 {
-    LoadResult result;
-    const QStringList texts = PreferenceStore(storeFilePath)
-                                  .getStringList(PrefKeys::gameHistory)
-                                  .value_or(QStringList());
-    result.games.reserve(texts.size());
-    for (qsizetype i = 0; i < texts.size(); ++i) {
+    const GameRecord record = GameRecord::fromText(text);
+    Game game;
+    game.date = record.date;
+    game.winner = record.winner;
+    game.winnerScore = record.winnerScore;
+    game.durationSeconds = record.durationSeconds;
+    game.wonInPlayoff = record.wonInPlayoff;
+    game.holeCount = HistoryFormat::cardHoles(record.totalRounds, record.winnerShots);
+    game.players.reserve(qsizetype(record.players.size()));
+    for (const Json &entry : record.players) {
+        const auto value = [&entry](const char *key) -> const Json * {
+            const auto it = entry.find(key);
+            return it == entry.end() ? nullptr : &*it;
+        };
+        const Json *history = value("history");
+        game.players.append({HistoryFormat::textValue(value("name")),
+                             HistoryFormat::intValue(value("score")),
+                             HistoryFormat::intValue(value("shots")),
+                             history && history->is_array() && !history->empty()});
+    }
+    game.id = id;
+    game.text = text.toUtf8();
+    return game;
+}
+
+HistoryModel::PageResult HistoryModel::readPage(HistoryDatabase &db, qint64 beforeId, int limit, bool first)
+{
+    PageResult result;
+    const HistoryDatabase::Page page = db.newest(beforeId, limit, first);
+    if (!page.ok) {
+        result.errors.append(page.error);
+        result.complete = true;
+        return result;
+    }
+    result.count = page.readableCount;
+    result.complete = page.rows.size() < limit;
+    result.games.reserve(page.rows.size());
+    for (const HistoryDatabase::Row &row : page.rows) {
         try {
-            const GameRecord record = GameRecord::fromText(texts.at(i));
-            Game game;
-            game.date = record.date;
-            game.winner = record.winner;
-            game.winnerScore = record.winnerScore;
-            game.durationSeconds = record.durationSeconds;
-            game.wonInPlayoff = record.wonInPlayoff;
-            game.holeCount = HistoryFormat::cardHoles(record.totalRounds, record.winnerShots);
-            game.players.reserve(qsizetype(record.players.size()));
-            for (const Json &entry : record.players) {
-                const auto value = [&entry](const char *key) -> const Json * {
-                    const auto it = entry.find(key);
-                    return it == entry.end() ? nullptr : &*it;
-                };
-                const Json *history = value("history");
-                game.players.append({HistoryFormat::textValue(value("name")),
-                                     HistoryFormat::intValue(value("score")),
-                                     HistoryFormat::intValue(value("shots")),
-                                     history && history->is_array() && !history->empty()});
-            }
-            game.storedIndex = i;
-            game.text = texts.at(i).toUtf8();
-            result.games.append(std::move(game));
+            result.games.append(gameFromText(row.id, row.text));
         } catch (const std::exception &e) {
             result.errors.append(QString::fromUtf8(e.what()));
         }
     }
-    std::reverse(result.games.begin(), result.games.end());
     return result;
-}
-
-void HistoryModel::start(const Game *toDelete)
-{
-    std::optional<GameHistory::StoredGame> target;
-    if (toDelete)
-        target = GameHistory::StoredGame{GameRecord(), toDelete->storedIndex, QString::fromUtf8(toDelete->text)};
-
-    // No cards while a load runs, not even the earlier ones.
-    beginResetModel();
-    QList<Game> previous = std::exchange(m_games, {});
-    endResetModel();
-
-    const quint64 generation = ++m_generation;
-    auto promise = std::make_shared<QPromise<LoadResult>>();
-    promise->start();
-    m_watcher.setFuture(promise->future());
-    QThreadPool::globalInstance()->start(
-        [promise, generation, target, path = m_storeFilePath, previous = std::move(previous)]() mutable {
-            previous.clear(); // thousands of games are freed here, not on the interface thread
-            if (target)
-                GameHistory::remove(path, *target);
-            LoadResult result = read(path);
-            result.generation = generation;
-            promise->addResult(std::move(result));
-            promise->finish();
-        });
-
-    if (!m_loading) {
-        m_loading = true;
-        Q_EMIT loadingChanged();
-    }
-}
-
-void HistoryModel::apply()
-{
-    QFuture<LoadResult> future = m_watcher.future();
-    if (future.resultCount() == 0)
-        return;
-    LoadResult result = future.takeResult();
-    if (result.generation != m_generation)
-        return; // a later load is under way and will be shown instead
-    for (const QString &error : std::as_const(result.errors))
-        debugLog(u"ERROR reading game: "_s + error);
-    beginResetModel();
-    m_games = std::move(result.games);
-    endResetModel();
-    m_count = int(m_games.size());
-    m_loaded = true;
-    m_loading = false;
-    Q_EMIT countChanged();
-    Q_EMIT loadingChanged();
-    Q_EMIT loadFinished();
 }

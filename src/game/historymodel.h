@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QFutureWatcher>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
+class HistoryDatabase;
+class Storage;
+
 // The finished games for the history screen, newest first, one row per card.
-// Reading and deleting run on a pool thread: a store of thousands of games
-// takes seconds to parse. Results, log lines and state changes are applied
-// on the model's own thread, and only the latest load's result is shown.
+// Rows come from the history database a page at a time as the list scrolls
+// (canFetchMore/fetchMore); `count` is the number of readable games stored.
+// Every read and delete runs on the store thread (see Storage); results are
+// applied on the model's own thread, and only the latest load's are shown.
 class HistoryModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -16,7 +20,7 @@ class HistoryModel : public QAbstractListModel
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     // At least one load has finished, so `count` means something.
     Q_PROPERTY(bool loaded READ loaded NOTIFY countChanged)
-    // Games of the latest finished load; kept while the next one runs.
+    // Readable games stored, as of the latest finished load.
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -47,20 +51,19 @@ public:
         bool wonInPlayoff = false;
         int holeCount = 0;
         QList<PlayerSummary> players;
-        qsizetype storedIndex = -1;
-        QByteArray text; // UTF-8: finds the game again to delete it, and feeds the sheet
+        qint64 id = 0;   // the row in the history database
+        QByteArray text; // UTF-8: feeds the player sheet
     };
-    struct LoadResult
-    {
-        quint64 generation = 0;
-        QList<Game> games;
-        QStringList errors;
-    };
+
+    // Cards in the first page, enough to fill the window; later pages are larger.
+    static constexpr int firstPageSize = 12;
+    static constexpr int pageSize = 40;
 
     explicit HistoryModel(QObject *parent = nullptr);
     ~HistoryModel() override;
 
-    void setStoreFilePath(const QString &path) { m_storeFilePath = path; }
+    // The application's storage unless a test hands in another.
+    void setStorage(Storage *storage);
 
     bool loading() const { return m_loading; }
     bool loaded() const { return m_loaded; }
@@ -69,16 +72,18 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+    bool canFetchMore(const QModelIndex &parent = {}) const override;
+    void fetchMore(const QModelIndex &parent = {}) override;
 
-    // Starts reading the store; the list empties until the result is in.
+    // Starts reading the newest games; the list empties until they are in.
     Q_INVOKABLE void load();
-    // Removes the stored text of the game in row `index`, then loads again.
+    // Removes the stored game of row `index`, then loads again from the newest.
     Q_INVOKABLE void deleteGame(int index);
     // The detail sheet's data for one player of one game (see HistoryFormat::playerDetail).
     Q_INVOKABLE QVariantMap playerDetail(int gameIndex, int playerIndex) const;
 
-    // Reads every readable game, newest first; what load() runs off the thread.
-    static LoadResult read(const QString &storeFilePath);
+    // One card's data from a stored text; throws when the text cannot be read.
+    static Game gameFromText(qint64 id, const QString &text);
 
 Q_SIGNALS:
     void loadingChanged();
@@ -87,14 +92,22 @@ Q_SIGNALS:
     void loadFinished();
 
 private:
-    void start(const Game *toDelete);
-    void apply();
+    struct PageResult
+    {
+        QList<Game> games;
+        qint64 count = -1;
+        bool complete = false; // no older readable games
+        QStringList errors;
+    };
+    void start(qint64 deleteId);
+    static PageResult readPage(HistoryDatabase &db, qint64 beforeId, int limit, bool first);
 
-    QString m_storeFilePath;
+    QPointer<Storage> m_storage;
     QList<Game> m_games;
-    QFutureWatcher<LoadResult> m_watcher;
     quint64 m_generation = 0;
     bool m_loading = false;
     bool m_loaded = false;
+    bool m_fetching = false;
+    bool m_complete = false;
     int m_count = 0;
 };

@@ -134,27 +134,35 @@ QStringList PreferenceStore::foreignKeys() const
 
 bool PreferenceStore::setString(const QString &key, const QString &value)
 {
-    return write(key, value, !readable(key, Kind::Text), [&] { return getString(key) == value; });
+    return write({{key, value}}, !readable(key, Kind::Text), [&] { return getString(key) == value; });
 }
 
 bool PreferenceStore::setInt(const QString &key, int value)
 {
-    return write(key, value, !readable(key, Kind::Integer), [&] { return getInt(key) == value; });
+    return write({{key, value}}, !readable(key, Kind::Integer), [&] { return getInt(key) == value; });
 }
 
 bool PreferenceStore::setStringList(const QString &key, const QStringList &value)
 {
-    return write(key, value, !readable(key, Kind::TextList),
+    return write({{key, value}}, !readable(key, Kind::TextList),
                  [&] { return getStringList(key).value_or(QStringList()) == value; });
+}
+
+bool PreferenceStore::setStringListAndInt(const QString &listKey, const QStringList &list, const QString &intKey,
+                                          int value)
+{
+    return write({{listKey, list}, {intKey, value}},
+                 !readable(listKey, Kind::TextList) || !readable(intKey, Kind::Integer), [&] {
+                     return getStringList(listKey).value_or(QStringList()) == list && getInt(intKey) == value;
+                 });
 }
 
 bool PreferenceStore::remove(const QString &key, Kind expected)
 {
-    return write(key, std::nullopt, !readable(key, expected), [&] { return !m_settings->contains(key); });
+    return write({{key, std::nullopt}}, !readable(key, expected), [&] { return !m_settings->contains(key); });
 }
 
-bool PreferenceStore::write(const QString &key, const std::optional<QVariant> &value, bool replacesUnreadable,
-                            const std::function<bool()> &landed)
+bool PreferenceStore::write(const QList<Change> &changes, bool replacesUnreadable, const std::function<bool()> &landed)
 {
     const QString file = m_settings->fileName();
     QDir().mkpath(QFileInfo(file).absolutePath());
@@ -169,10 +177,12 @@ bool PreferenceStore::write(const QString &key, const std::optional<QVariant> &v
     QFile::remove(previous);
     const bool linked = ::link(QFile::encodeName(file).constData(), QFile::encodeName(previous).constData()) == 0;
 
-    if (value)
-        m_settings->setValue(key, *value);
-    else
-        m_settings->remove(key);
+    for (const Change &change : changes) {
+        if (change.value)
+            m_settings->setValue(change.key, *change.value);
+        else
+            m_settings->remove(change.key);
+    }
     m_settings->sync();
     bool stored = m_settings->status() == QSettings::NoError;
     const bool garbled = m_settings->status() == QSettings::FormatError;

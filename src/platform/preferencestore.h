@@ -44,16 +44,22 @@ public:
     bool setString(const QString &key, const QString &value);
     bool setInt(const QString &key, int value);
     bool setStringList(const QString &key, const QStringList &value);
+    // A list of texts and an integer in one write of the file.
+    bool setStringListAndInt(const QString &listKey, const QStringList &list, const QString &intKey, int value);
     enum class Kind { Text, Integer, TextList };
     // `expected` is what the caller would read there; another type is kept in the copy.
     bool remove(const QString &key, Kind expected);
 
 private:
-    // Sets (or with no value removes) `key` and syncs; `replacesUnreadable`
+    // Sets (or with no value removes) each key and syncs once; `replacesUnreadable`
     // says the old value was not of the written type, `landed` checks the
     // value on disk after a sync that met unparsable lines.
-    bool write(const QString &key, const std::optional<QVariant> &value, bool replacesUnreadable,
-               const std::function<bool()> &landed);
+    struct Change
+    {
+        QString key;
+        std::optional<QVariant> value;
+    };
+    bool write(const QList<Change> &changes, bool replacesUnreadable, const std::function<bool()> &landed);
     void keepAside(const QString &linkPath) const;
     bool readable(const QString &key, Kind kind) const;
     QStringList foreignKeys() const;

@@ -1,6 +1,8 @@
 #include "appsetup.h"
 #include "golfscoreapp.h"
+#include "platform/historydatabase.h"
 #include "platform/preferencestore.h"
+#include "platform/storage.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +67,7 @@ class TestEndToEnd : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<Storage> m_storage;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     GolfScoreApp *m_app = nullptr;
     QQuickWindow *m_window = nullptr;
@@ -72,7 +75,9 @@ class TestEndToEnd : public QObject
     // What main() does.
     void start()
     {
-        m_app = GolfScoreApp::fromStore(PreferenceStore(), this);
+        m_storage = std::make_unique<Storage>(Storage::defaultFolder());
+        Storage::setShared(m_storage.get());
+        m_app = GolfScoreApp::fromStoreFile(m_storage->preferencesPath(), this);
         m_engine = std::make_unique<QQmlApplicationEngine>();
         AppSetup::prepareEngine(*m_engine);
         m_engine->setInitialProperties({{u"app"_s, QVariant::fromValue(m_app)}});
@@ -80,6 +85,7 @@ class TestEndToEnd : public QObject
         QVERIFY(!m_engine->rootObjects().isEmpty());
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
         QVERIFY(m_window);
+        AppSetup::openHistoryAfterFirstFrame(m_window, m_storage.get());
         AppSetup::prepareWindow(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
@@ -89,6 +95,15 @@ class TestEndToEnd : public QObject
         delete m_app;
         m_app = nullptr;
         m_window = nullptr;
+        m_storage.reset();
+    }
+    // Every stored text, oldest first, once the writes asked for are done.
+    QStringList storedGames() const
+    {
+        if (m_storage)
+            m_storage->wait();
+        return HistoryDatabase(Storage::defaultFolder() + u"/history.sqlite"_s,
+                               Storage::defaultFolder() + u"/preferences.ini"_s).texts();
     }
 
     QObject *stack() const
@@ -187,10 +202,11 @@ private Q_SLOTS:
 
     void evening()
     {
-        // First launch: no language yet, two games from an earlier evening.
-        const QString storeFile = PreferenceStore::defaultFilePath();
-        QFile::remove(storeFile);
-        QVERIFY(PreferenceStore().setStringList(u"game_history"_s, {olderGameA, olderGameB}));
+        // First launch: no language yet, two games from an earlier evening,
+        // still in the preference file as an earlier version kept them.
+        QDir(Storage::defaultFolder()).removeRecursively();
+        const QString storeFile = Storage::defaultFolder() + u"/preferences.ini"_s;
+        QVERIFY(PreferenceStore(storeFile).setStringList(u"game_history"_s, {olderGameA, olderGameB}));
         const QDateTime began = QDateTime::currentDateTime();
 
         STEP(start());
@@ -259,7 +275,7 @@ private Q_SLOTS:
         const QDateTime ended = QDateTime::currentDateTime();
 
         // The stored game, byte for byte; only its date and duration depend on the clock.
-        const QStringList stored = PreferenceStore().getStringList(u"game_history"_s).value_or(QStringList());
+        const QStringList stored = storedGames();
         QCOMPARE(stored.size(), 3);
         QCOMPARE(stored.mid(0, 2), (QStringList{olderGameA, olderGameB}));
         const QJsonObject saved = QJsonDocument::fromJson(stored.at(2).toUtf8()).object();
@@ -297,7 +313,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!question->property("visible").toBool());
         STEP(waitForHistory());
         QTRY_COMPARE(cardWinners(), (QStringList{u"Ann"_s, u"Eve"_s}));
-        QCOMPARE(PreferenceStore().getStringList(u"game_history"_s), std::optional<QStringList>({olderGameB, stored.at(2)}));
+        QCOMPARE(storedGames(), (QStringList{olderGameB, stored.at(2)}));
 
         // A new game offers the same players and holes.
         STEP(click(u"newGameButton"_s));
@@ -317,6 +333,8 @@ private Q_SLOTS:
         QVERIFY(ini.contains("\napp_language=en\n"));
         QVERIFY(ini.contains("\nlast_player_names=Ann, Ben, Cy\n"));
         QVERIFY(ini.contains("\nlast_total_rounds=2\n"));
+        QVERIFY(!ini.contains("game_history"));
+        QVERIFY(QFile::exists(storeFile + u".before-history-db"_s));
 
         // The about screen's exit row ends the application with status 0.
         STEP(click(u"aboutButton"_s));
@@ -371,15 +389,17 @@ private Q_SLOTS:
         QFETCH(bool, firstLaunch);
         QFETCH(QStringList, winners);
         QFETCH(bool, keptCopy);
-        const QString storeFile = PreferenceStore::defaultFilePath();
-        QDir folder = QFileInfo(storeFile).dir();
+        const QString storeFile = Storage::defaultFolder() + u"/preferences.ini"_s;
+        QDir folder(Storage::defaultFolder());
         folder.removeRecursively();
         QVERIFY(QDir().mkpath(folder.path()));
         QFile file(storeFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
         file.close();
-        const QStringList storedBefore = PreferenceStore().getStringList(u"game_history"_s).value_or(QStringList());
+        const QStringList storedBefore = PreferenceStore(storeFile).getStringList(u"game_history"_s).value_or(QStringList());
+        // A value of another type holds no games; the kept copy below has it.
+        const bool hadGames = !storedBefore.isEmpty();
 
         STEP(start());
         if (firstLaunch) {
@@ -394,9 +414,14 @@ private Q_SLOTS:
         QTRY_COMPARE(cardWinners(), winners);
         stop();
 
-        // Readable texts keep their place; unreadable ones are never dropped.
-        const QStringList storedAfter = PreferenceStore().getStringList(u"game_history"_s).value_or(QStringList());
-        QCOMPARE(storedAfter, storedBefore);
+        // Every stored text moved into the database in its place, unreadable
+        // ones too; the file as it was is kept beside it.
+        QCOMPARE(storedGames(), storedBefore);
+        QVERIFY(!PreferenceStore(storeFile).contains(u"game_history"_s));
+        QFile before(storeFile + u".before-history-db"_s);
+        QCOMPARE(before.open(QIODevice::ReadOnly), hadGames);
+        if (hadGames)
+            QCOMPARE(before.readAll(), content);
         // Each write that meets something unreadable keeps a copy; the first is the original.
         const QStringList kept = folder.entryList({u"preferences.ini.unreadable-*"_s}, QDir::Files, QDir::Name);
         QCOMPARE(!kept.isEmpty(), keptCopy);
@@ -405,6 +430,63 @@ private Q_SLOTS:
             QVERIFY(copy.open(QIODevice::ReadOnly));
             QCOMPARE(copy.readAll(), content);
         }
+    }
+
+    void damagedHistory_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("not a database") << u"garbage"_s;
+        QTest::newRow("cut short") << u"truncated"_s;
+        QTest::newRow("fails the quick check") << u"corrupt"_s;
+    }
+    // A damaged history file: the application starts, shows an empty history
+    // that takes new games, and the file is kept aside as it was.
+    void damagedHistory()
+    {
+        QFETCH(QString, kind);
+        QDir folder(Storage::defaultFolder());
+        folder.removeRecursively();
+        QVERIFY(PreferenceStore(folder.filePath(u"preferences.ini"_s)).setString(u"app_language"_s, u"en"_s));
+        const QString path = folder.filePath(u"history.sqlite"_s);
+        {
+            HistoryDatabase db(path, folder.filePath(u"preferences.ini"_s));
+            QStringList texts;
+            for (int i = 0; i < 300; ++i)
+                texts << olderGameA << olderGameB;
+            QVERIFY(db.replaceAll(texts));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        if (kind == u"garbage"_s) {
+            bytes.fill('#', 3000);
+        } else if (kind == u"truncated"_s) {
+            bytes.truncate(bytes.size() / 2);
+        } else {
+            for (qsizetype at = bytes.size() / 3; at < bytes.size() / 3 + 20000; ++at)
+                bytes[at] = char(at * 13);
+        }
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+
+        STEP(start());
+        QTRY_VERIFY(onScreen(u"welcomeScreen"_s));
+        STEP(click(u"startButton"_s));
+        QTRY_VERIFY(onScreen(u"setupScreen"_s));
+        STEP(click(u"historyButton"_s));
+        STEP(waitForHistory());
+        QCOMPARE(screen()->property("historyModel").value<QObject *>()->property("count").toInt(), 0);
+        QCOMPARE(cardWinners(), QStringList());
+        stop();
+        QStringList aside = folder.entryList({u"history.sqlite.damaged-*"_s}, QDir::Files);
+        aside.removeIf([](const QString &name) { return name.endsWith(u"-wal"_s) || name.endsWith(u"-shm"_s); });
+        QCOMPARE(aside.size(), 1);
+        QFile kept(folder.filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+        QCOMPARE(storedGames(), QStringList());
     }
 };
 

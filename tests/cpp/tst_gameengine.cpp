@@ -1,8 +1,10 @@
 #include "game/gameengine.h"
-#include "game/gamehistory.h"
+#include "game/gamerecord.h"
 #include "game/prefkeys.h"
 #include "l10n/applocalizations.h"
+#include "platform/historydatabase.h"
 #include "platform/preferencestore.h"
+#include "platform/storage.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,7 +35,9 @@ class TestGameEngine : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QString m_store;
+    QString m_folder;
+    QString m_store; // the preference file in m_folder
+    std::unique_ptr<Storage> m_storage;
     const QDateTime m_start{QDate(2026, 3, 7), QTime(17, 20, 0)};
     QDateTime m_now = m_start;
 
@@ -43,7 +47,7 @@ class TestGameEngine : public QObject
         engine->setPlayers(players);
         engine->setTotalRounds(rounds);
         engine->setTurnDelay(delayMs);
-        engine->setStoreFilePath(m_store);
+        engine->setStorage(m_storage.get());
         engine->setClock([this] { return m_now; });
         return engine;
     }
@@ -76,17 +80,35 @@ class TestGameEngine : public QObject
         }
     }
 
+    // Waits for the writes asked for so far and the log lines they left.
+    void settle() const
+    {
+        m_storage->wait();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
     QStringList storedHistory() const
     {
-        return PreferenceStore(m_store).getStringList(PrefKeys::gameHistory).value_or(QStringList());
+        settle();
+        return HistoryDatabase(m_storage->historyPath(), m_store).texts();
+    }
+    bool nothingStored() const
+    {
+        settle();
+        return !QFile::exists(m_store) && !QFile::exists(m_storage->historyPath());
+    }
+    void useFolder(const QString &folder)
+    {
+        m_folder = folder;
+        m_storage = std::make_unique<Storage>(m_folder);
+        m_store = m_storage->preferencesPath();
     }
 
 private Q_SLOTS:
     void init()
     {
         QVERIFY(m_dir.isValid());
-        m_store = m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) + u"/"_s
-                                 + QString::fromLatin1(QTest::currentDataTag()) + u"/preferences.ini"_s);
+        useFolder(m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) + u"/"_s
+                                 + QString::fromLatin1(QTest::currentDataTag())));
         m_now = m_start;
     }
 
@@ -133,7 +155,7 @@ private Q_SLOTS:
         QTest::qWait(GameEngine::defaultTurnDelayMs + 300);
         QCOMPARE(winner.count(), 0);
         QCOMPARE(playoff.count(), 0);
-        QVERIFY(!QFile::exists(m_store)); // nothing saved, not even the last session
+        QVERIFY(nothingStored()); // nothing saved, not even the last session
     }
 
     void turnOrderAndRound_data()
@@ -309,7 +331,7 @@ private Q_SLOTS:
             QCOMPARE(args.at(1).toInt(), hole + 1);
             QCOMPARE(args.at(2).toDateTime(), start);
             QCOMPARE(args.at(3).toInt(), rounds);
-            QVERIFY(!QFile::exists(m_store)); // nothing saved while the playoff runs
+            QVERIFY(nothingStored()); // nothing saved while the playoff runs
 
             // Players out of the playoff keep what their last playoff hole left.
             QHash<Player *, QList<ShotEntry>> before;
@@ -359,6 +381,7 @@ private Q_SLOTS:
             QCOMPARE(playoffObjects, storedPlayoffShots.at(i));
             QCOMPARE(entry.at("shots").get<int>(), rounds + playoffObjects);
         }
+        settle();
         QCOMPARE(PreferenceStore(m_store).getStringList(PrefKeys::lastPlayerNames), std::optional(names));
         QCOMPARE(PreferenceStore(m_store).getInt(PrefKeys::lastTotalRounds), std::optional(rounds));
     }
@@ -397,16 +420,17 @@ private Q_SLOTS:
         QFile blocker(m_dir.filePath(u"blocker"_s));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        m_store = m_dir.filePath(u"blocker/sub/preferences.ini"_s);
+        useFolder(m_dir.filePath(u"blocker/sub"_s));
         PlayerList list({u"Anna"_s});
         auto engine = makeEngine(&list, 1);
         engine->start();
         QSignalSpy winner(engine.get(), &GameEngine::winnerDecided);
-        QTest::ignoreMessage(QtDebugMsg, "ERROR saving last session: could not write last_player_names");
-        QTest::ignoreMessage(QtDebugMsg, "ERROR saving last session: could not write last_total_rounds");
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^ERROR opening history: "_s));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^ERROR saving history: "_s));
+        QTest::ignoreMessage(QtDebugMsg, "ERROR saving last session: could not write " + m_store.toUtf8());
         shoot(*engine, -1);
         QCOMPARE(winner.count(), 1);
+        settle();
     }
 
     void formatScore_data()

@@ -1,5 +1,8 @@
 #include "game/gamesetup.h"
 #include "platform/preferencestore.h"
+#include "platform/storage.h"
+
+#include <memory>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -12,7 +15,16 @@ class TestGameSetup : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<Storage> m_storage;
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        m_storage = std::make_unique<Storage>(Storage::defaultFolder());
+        Storage::setShared(m_storage.get());
+    }
+    void cleanupTestCase() { m_storage.reset(); }
+
     void holes_data()
     {
         QTest::addColumn<QString>("text");

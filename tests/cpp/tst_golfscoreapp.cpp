@@ -1,5 +1,6 @@
 #include "app/golfscoreapp.h"
 #include "platform/preferencestore.h"
+#include "platform/storage.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,12 +15,15 @@ class TestGolfScoreApp : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::unique_ptr<Storage> m_storage;
 
 private Q_SLOTS:
     void init()
     {
         qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
         QFile::remove(PreferenceStore::defaultFilePath());
+        m_storage = std::make_unique<Storage>(Storage::defaultFolder());
+        Storage::setShared(m_storage.get());
     }
 
     void startLanguage_data()
@@ -86,6 +90,8 @@ private Q_SLOTS:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         qputenv("XDG_CONFIG_HOME", blocker.fileName().toLocal8Bit());
+        m_storage = std::make_unique<Storage>(Storage::defaultFolder());
+        Storage::setShared(m_storage.get());
 
         GolfScoreApp app(u"en"_s, true);
         QSignalSpy changed(app.provider(), &LanguageProvider::languageChanged);

@@ -1,13 +1,12 @@
 #include "game/gamerecord.h"
 #include "game/historymodel.h"
-#include "game/prefkeys.h"
-#include "platform/preferencestore.h"
+#include "platform/historydatabase.h"
+#include "platform/storage.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <QThreadPool>
 
 using namespace Qt::StringLiterals;
 
@@ -39,12 +38,34 @@ class TestHistoryModel : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QString m_store;
+    std::unique_ptr<Storage> m_storage;
     int m_counter = 0;
 
+    void store(const QStringList &texts)
+    {
+        bool stored = false;
+        m_storage->run([texts, &stored](HistoryDatabase &db) { stored = db.replaceAll(texts); });
+        settle();
+        QVERIFY(stored);
+    }
     QStringList stored() const
     {
-        return PreferenceStore(m_store).getStringList(PrefKeys::gameHistory).value_or(QStringList());
+        QStringList texts;
+        m_storage->run([&texts](HistoryDatabase &db) { texts = db.texts(); });
+        m_storage->wait();
+        return texts;
+    }
+    // Every chore asked for has run and its result has arrived.
+    void settle() const
+    {
+        m_storage->wait();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+    std::unique_ptr<HistoryModel> makeModel() const
+    {
+        auto model = std::make_unique<HistoryModel>();
+        model->setStorage(m_storage.get());
+        return model;
     }
     static QStringList winners(const HistoryModel &model)
     {
@@ -61,96 +82,117 @@ class TestHistoryModel : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_store = m_dir.filePath(u"store%1/preferences.ini"_s.arg(++m_counter));
+        m_storage = std::make_unique<Storage>(m_dir.filePath(u"store%1"_s.arg(++m_counter)));
     }
+    void cleanup() { m_storage.reset(); }
 
-    // Read off the thread; the unreadable texts are logged on the model's own
-    // thread, skipped and left in the store.
-    void loadSkipsUnreadable()
+    // Newest first, a page at a time, unreadable texts skipped (and left
+    // stored); results and log lines arrive on the model's own thread.
+    void loadsPageByPage()
     {
-        const QStringList texts{game(u"g1"_s), u"not json"_s, game(u"g2"_s), u"{}"_s, game(u"g3"_s)};
-        QVERIFY(PreferenceStore(m_store).setStringList(PrefKeys::gameHistory, texts));
-        HistoryModel model;
-        model.setStoreFilePath(m_store);
-        QSignalSpy finished(&model, &HistoryModel::loadFinished);
+        QStringList texts;
+        QStringList newestFirst;
+        for (int i = 0; i < HistoryModel::firstPageSize + HistoryModel::pageSize + 3; ++i) {
+            texts << game(u"g%1"_s.arg(i));
+            newestFirst.prepend(u"g%1"_s.arg(i));
+            if (i % 10 == 0)
+                texts << u"not json"_s << u"{}"_s;
+        }
         logged.clear();
         const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
-        model.load();
-        QVERIFY(model.loading());
-        QVERIFY(!model.loaded());
+        store(texts);
+        auto model = makeModel();
+        QSignalSpy finished(model.get(), &HistoryModel::loadFinished);
+        model->load();
+        QVERIFY(model->loading());
+        QVERIFY(!model->loaded());
+        QVERIFY(!model->canFetchMore());
         QVERIFY(finished.wait(10000));
         qInstallMessageHandler(previous);
-
-        QCOMPARE(winners(model), (QStringList{u"g3"_s, u"g2"_s, u"g1"_s}));
-        QCOMPARE(model.count(), 3);
-        QVERIFY(model.loaded());
-        QCOMPARE(logged.size(), 2);
+        QVERIFY(!logged.isEmpty());
         for (const auto &[line, thread] : std::as_const(logged)) {
             QVERIFY2(line.startsWith(u"ERROR reading game: "_s), qPrintable(line));
             QCOMPARE(thread, QThread::currentThread());
         }
+
+        QCOMPARE(model->count(), newestFirst.size());
+        QCOMPARE(winners(*model), newestFirst.mid(0, HistoryModel::firstPageSize));
+        while (model->canFetchMore()) {
+            const int rows = model->rowCount();
+            model->fetchMore();
+            QVERIFY(!model->canFetchMore()); // one page at a time
+            QTRY_VERIFY(model->rowCount() > rows || model->canFetchMore());
+            QTRY_VERIFY(model->canFetchMore() || model->rowCount() == newestFirst.size());
+        }
+        QCOMPARE(winners(*model), newestFirst);
         QCOMPARE(stored(), texts);
 
-        const QModelIndex first = model.index(0);
+        const QModelIndex first = model->index(0);
         QCOMPARE(first.data(HistoryModel::PlayerCountRole).toInt(), 2);
         QCOMPARE(first.data(HistoryModel::HoleCountRole).toInt(), 2);
         const QVariantList players = first.data(HistoryModel::PlayersRole).toList();
         QCOMPARE(players.at(1).toMap().value(u"score"_s).toInt(), 1);
         QCOMPARE(players.at(1).toMap().value(u"hasShots"_s).toBool(), false);
         QCOMPARE(players.at(0).toMap().value(u"hasShots"_s).toBool(), true);
-        const QVariantMap detail = model.playerDetail(0, 0);
-        QCOMPARE(detail.value(u"name"_s).toString(), u"g3"_s);
+        const QVariantMap detail = model->playerDetail(0, 0);
+        QCOMPARE(detail.value(u"name"_s).toString(), newestFirst.first());
         QCOMPARE(detail.value(u"rowCount"_s).toInt(), 2);
     }
 
     void deleteRemovesExactlyThatText()
     {
-        const QStringList texts{game(u"old"_s), u"garbled"_s, game(u"middle"_s), game(u"new"_s)};
-        QVERIFY(PreferenceStore(m_store).setStringList(PrefKeys::gameHistory, texts));
-        HistoryModel model;
-        model.setStoreFilePath(m_store);
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^ERROR reading game: "_s));
-        model.load();
-        waitForLoad(model);
+        store({game(u"old"_s), u"garbled"_s, game(u"middle"_s), game(u"new"_s)});
+        auto model = makeModel();
+        model->load();
+        waitForLoad(*model);
 
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^ERROR reading game: "_s));
-        model.deleteGame(1);
+        model->deleteGame(1);
         // No cards while it runs; the count stays until the new load is in.
-        QVERIFY(model.loading());
-        QCOMPARE(model.rowCount(), 0);
-        QCOMPARE(model.count(), 3);
-        model.deleteGame(0); // nothing to hit while the list is empty
-        waitForLoad(model);
+        QVERIFY(model->loading());
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(model->count(), 3);
+        model->deleteGame(0); // nothing to hit while the list is empty
+        waitForLoad(*model);
         QCOMPARE(stored(), (QStringList{game(u"old"_s), u"garbled"_s, game(u"new"_s)}));
-        QCOMPARE(winners(model), (QStringList{u"new"_s, u"old"_s}));
+        QCOMPARE(winners(*model), (QStringList{u"new"_s, u"old"_s}));
+        QCOMPARE(model->count(), 2);
     }
 
     void latestLoadWins()
     {
-        QVERIFY(PreferenceStore(m_store).setStringList(PrefKeys::gameHistory, {game(u"a"_s)}));
-        HistoryModel model;
-        model.setStoreFilePath(m_store);
-        QSignalSpy finished(&model, &HistoryModel::loadFinished);
-        model.load();
-        QVERIFY(PreferenceStore(m_store).setStringList(PrefKeys::gameHistory, {game(u"a"_s), game(u"b"_s)}));
-        model.load();
-        waitForLoad(model);
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::processEvents();
+        store({game(u"a"_s)});
+        auto model = makeModel();
+        QSignalSpy finished(model.get(), &HistoryModel::loadFinished);
+        model->load();
+        m_storage->run([](HistoryDatabase &db) { db.append(game(u"b"_s)); });
+        model->load();
+        waitForLoad(*model);
+        settle();
         QCOMPARE(finished.size(), 1);
-        QCOMPARE(winners(model), (QStringList{u"b"_s, u"a"_s}));
+        QCOMPARE(winners(*model), (QStringList{u"b"_s, u"a"_s}));
     }
 
     // A screen that goes while its load runs: nothing arrives, nothing breaks.
     void removedDuringLoad()
     {
-        QVERIFY(PreferenceStore(m_store).setStringList(PrefKeys::gameHistory, {game(u"a"_s)}));
-        auto model = std::make_unique<HistoryModel>();
-        model->setStoreFilePath(m_store);
+        store({game(u"a"_s)});
+        auto model = makeModel();
         model->load();
         model.reset();
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::processEvents();
+        settle();
+    }
+
+    // A damaged file found while the screen shows it: the empty history replaces it.
+    void replacedHistoryReloads()
+    {
+        store({game(u"a"_s)});
+        auto model = makeModel();
+        model->load();
+        waitForLoad(*model);
+        QSignalSpy finished(model.get(), &HistoryModel::loadFinished);
+        Q_EMIT m_storage->historyReplaced();
+        QVERIFY(finished.wait(10000));
     }
 };
 

@@ -79,7 +79,7 @@ Item {
             // The last shot saves the game, then the winner screen replaces the game screen.
             tryVerify(() => shell.stack.currentItem.objectName === "winnerScreen" && !shell.stack.busy);
             compare(shell.stack.depth, 2);
-            const history = TestSupport.storedList("game_history");
+            const history = TestSupport.storedGames();
             compare(history.length, 1);
             const record = JSON.parse(history[0]);
             compare(Object.keys(record), ["date", "winner", "winnerScore", "winnerShots", "players",
@@ -158,7 +158,7 @@ Item {
             compare(findNamed(findNamed(playoff, "tiedRow0"), "tiedName").text, "Ann");
             compare(findNamed(findNamed(playoff, "tiedRow1"), "tiedName").text, "Bob");
             verify(!findNamed(playoff, "tiedRow2"));
-            compare(TestSupport.storedList("game_history").length, 0);
+            compare(TestSupport.storedGames().length, 0);
 
             mouseClick(findNamed(playoff, "startPlayoffButton"));
             tryVerify(() => shell.stack.currentItem.objectName === "gameScreen" && !shell.stack.busy);
@@ -184,7 +184,7 @@ Item {
             // Only the setup screen stays below: no way back into the game.
             compare(shell.stack.depth, 2);
 
-            const history = TestSupport.storedList("game_history");
+            const history = TestSupport.storedGames();
             compare(history.length, 1);
             const record = JSON.parse(history[0]);
             compare(record.winner, "Bob");
@@ -220,7 +220,7 @@ Item {
                 shoot(game, i === 1 ? -1 : 0);
             }
             tryVerify(() => shell.stack.currentItem.objectName === "winnerScreen" && !shell.stack.busy);
-            const record = JSON.parse(TestSupport.storedList("game_history")[0]);
+            const record = JSON.parse(TestSupport.storedGames()[0]);
             compare(record.winner, names[1]);
             compare(record.players.map(p => p.name), [names[1], names[0], names[2], names[3], names[4]]);
             compare(TestSupport.storedList("last_player_names"), names);
@@ -251,7 +251,7 @@ Item {
             ];
         }
         function test_abandon(data) {
-            TestSupport.storeList("game_history", ["{}"]);
+            TestSupport.storeGames(["{}"]);
             const shell = startGame(["Ann", "Bob"], 2);
             const game = shell.stack.currentItem;
             shoot(game, 1);
@@ -269,7 +269,7 @@ Item {
                 compare(game.engine.currentPlayer.name, "Bob");
                 compare(game.players.at(0).score, 1);
             }
-            compare(TestSupport.storedList("game_history"), ["{}"]);
+            compare(TestSupport.storedGames(), ["{}"]);
         }
 
         function test_correction_data() {

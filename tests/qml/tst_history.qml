@@ -119,7 +119,7 @@ Item {
             const texts = [];
             for (let i = 0; i < data.games; ++i)
                 texts.push(record("P" + i));
-            TestSupport.storeList("game_history", texts);
+            TestSupport.storeGames(texts);
             const screen = open();
             compare(text(screen, "countLine"), data.count);
             compare(findNamed(screen, "emptyState").visible, data.empty);
@@ -147,7 +147,7 @@ Item {
             ];
         }
         function test_cardTexts(data) {
-            TestSupport.storeList("game_history", [record("Anna", data.extra)]);
+            TestSupport.storeGames([record("Anna", data.extra)]);
             const screen = open();
             compare(text(card(screen, 0), data.name), data.expected);
             verify(!findNamed(card(screen, 0), "playoffTag").visible);
@@ -155,7 +155,7 @@ Item {
 
         function test_deleteNewestOfThree() {
             const texts = [record("Oldest"), record("Middle"), record("Newest")];
-            TestSupport.storeList("game_history", texts);
+            TestSupport.storeGames(texts);
             const screen = open();
             // The bin of a closed card asks and leaves it closed.
             mouseClick(findNamed(card(screen, 1), "deleteButton"));
@@ -169,7 +169,7 @@ Item {
             tryCompare(dialog, "opened", true);
             mouseClick(findNamed(dialog, "deleteConfirm"));
             tryVerify(() => screen.historyModel.loaded && !screen.historyModel.loading, 5000);
-            compare(TestSupport.storedList("game_history"), texts.slice(0, 2));
+            compare(TestSupport.storedGames(), texts.slice(0, 2));
             compare(text(screen, "countLine"), "2 games");
             tryVerify(() => card(screen, 0) !== null);
             compare(text(card(screen, 0), "cardWinner"), "Middle");
@@ -181,7 +181,7 @@ Item {
         }
         function test_questionKeepsTheGame(data) {
             const texts = [record("Oldest"), record("Middle"), record("Newest")];
-            TestSupport.storeList("game_history", texts);
+            TestSupport.storeGames(texts);
             const screen = open();
             mouseClick(findNamed(card(screen, 0), "deleteButton"));
             const dialog = findNamed(screen, "deleteDialog");
@@ -195,7 +195,7 @@ Item {
             tryCompare(dialog, "visible", false);
             wait(50);
             verify(!screen.historyModel.loading);
-            compare(TestSupport.storedList("game_history"), texts);
+            compare(TestSupport.storedGames(), texts);
             compare(screen.historyModel.count, 3);
             compare(newGameSpy.count, 0);
         }
@@ -211,7 +211,7 @@ Item {
                 ben.history[i] = { label: "Green", points: i === 4 ? 1 : -1, shot: 9 - i };
             ben.history.push({ label: "Hole in One", points: -8, shot: 10, isPlayoff: true, playoffShot: 1 });
             const empty = { name: "Carl", score: 0, shots: 0, history: [] };
-            TestSupport.storeList("game_history", [record("<i>Ben</i>", {
+            TestSupport.storeGames([record("<i>Ben</i>", {
                 winnerScore: -6, winnerShots: 10, wonInPlayoff: true, players: [ben, player("Anna", -6, 9), empty]
             })]);
             const screen = open();
@@ -282,14 +282,15 @@ Item {
 
         function test_unreadableSkippedAndKept() {
             const texts = [record("Anna"), "{not json", JSON.stringify({ winner: 5, players: [] }), record("Ben")];
-            TestSupport.storeList("game_history", texts);
+            // Logged once, as the texts are stored; the screen never reads them.
             TestSupport.startLogCapture();
+            TestSupport.storeGames(texts);
             const screen = open();
             const log = TestSupport.stopLogCapture().filter(line => line.startsWith("ERROR reading game: "));
             compare(log.length, 2);
             compare(text(screen, "countLine"), "2 games");
             compare(text(card(screen, 0), "cardWinner"), "Ben");
-            compare(TestSupport.storedList("game_history"), texts);
+            compare(TestSupport.storedGames(), texts);
         }
 
         function test_headerControls() {
@@ -308,7 +309,7 @@ Item {
             const texts = [];
             for (let i = 0; i < 12; ++i)
                 texts.push(record("P" + i));
-            TestSupport.storeList("game_history", texts);
+            TestSupport.storeGames(texts);
             const screen = open();
             const header = findNamed(screen, "historyHeader");
             compare(header.height, 170);

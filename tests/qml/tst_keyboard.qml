@@ -105,7 +105,7 @@ Item {
 
         function init() {
             TestSupport.clearStore();
-            TestSupport.storeList("game_history", [testCase.olderGame]);
+            TestSupport.storeGames([testCase.olderGame]);
         }
 
         function test_wholeFlowByKeyboard() {
@@ -249,7 +249,7 @@ Item {
             // History: the game is stored with its winner and ranking.
             const history = waitForTop(shell, "historyScreen");
             waitForFocus("newGameButton");
-            const stored = TestSupport.storedList("game_history");
+            const stored = TestSupport.storedGames();
             compare(stored.length, 2);
             const record = JSON.parse(stored[1]);
             compare(record.winner, "Bob");
@@ -282,8 +282,8 @@ Item {
             keyClick(Qt.Key_Tab);
             waitForFocus("deleteConfirm");
             keyClick(Qt.Key_Return);
-            tryVerify(() => TestSupport.storedList("game_history").length === 1, 5000, "older game deleted");
-            compare(JSON.parse(TestSupport.storedList("game_history")[0]).winner, "Bob");
+            tryVerify(() => TestSupport.storedGames().length === 1, 5000, "older game deleted");
+            compare(JSON.parse(TestSupport.storedGames()[0]).winner, "Bob");
             tryCompare(history.historyModel, "count", 1);
             tryVerify(() => isCardControl(focused(), "toggleBar", 0), 3000,
                       "focus on the remaining card, not on " + describe(focused()));
@@ -326,7 +326,7 @@ Item {
             keyClick(Qt.Key_Tab, Qt.ShiftModifier);
             waitForFocus("deleteConfirm");
             keyClick(Qt.Key_Space);
-            tryVerify(() => TestSupport.storedList("game_history").length === 0, 5000, "game deleted");
+            tryVerify(() => TestSupport.storedGames().length === 0, 5000, "game deleted");
             waitForFocus("newGameButton");
             keyClick(Qt.Key_Return);
             waitForTop(shell, "setupScreen");

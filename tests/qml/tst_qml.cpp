@@ -1,7 +1,9 @@
 #include "appsetup.h"
 #include "golfscoreapp.h"
 #include "game/player.h"
+#include "platform/historydatabase.h"
 #include "platform/preferencestore.h"
+#include "platform/storage.h"
 #include "platform/urlopener.h"
 
 #include <QFile>
@@ -75,7 +77,28 @@ public:
     {
         return GolfScoreApp::fromStore(PreferenceStore(), this);
     }
-    Q_INVOKABLE void clearStore() { QFile::remove(PreferenceStore::defaultFilePath()); }
+    // The preference file and every stored game.
+    Q_INVOKABLE void clearStore()
+    {
+        storeGames({});
+        QFile::remove(PreferenceStore::defaultFilePath());
+    }
+    // Stored games, oldest first, once every write asked for has landed.
+    Q_INVOKABLE QStringList storedGames() const
+    {
+        QStringList texts;
+        Storage::shared()->run([&texts](HistoryDatabase &db) { texts = db.texts(); });
+        Storage::shared()->wait();
+        return texts;
+    }
+    Q_INVOKABLE bool storeGames(const QStringList &texts)
+    {
+        bool stored = false;
+        Storage::shared()->run([&](HistoryDatabase &db) { stored = db.replaceAll(texts); });
+        Storage::shared()->wait();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // its log lines
+        return stored;
+    }
     Q_INVOKABLE QVariant storedText(const QString &key) const
     {
         const auto value = PreferenceStore().getString(key);
@@ -121,7 +144,13 @@ class Setup : public QObject
     Q_OBJECT
 
 public Q_SLOTS:
-    void applicationAvailable() { AppSetup::prepareToolkit(); }
+    void applicationAvailable()
+    {
+        AppSetup::prepareToolkit();
+        m_storage = std::make_unique<Storage>(Storage::defaultFolder());
+        Storage::setShared(m_storage.get());
+    }
+    void cleanupTestCase() { m_storage.reset(); }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         AppSetup::prepareEngine(*engine);
@@ -130,6 +159,7 @@ public Q_SLOTS:
     }
 
 private:
+    std::unique_ptr<Storage> m_storage;
     TestSupport m_support;
 };
 

@@ -1,0 +1,408 @@
+#include "historydatabase.h"
+
+#include "game/gamerecord.h"
+#include "game/prefkeys.h"
+#include "preferencestore.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <exception>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString importedKey = u"imported_preferences"_s;
+
+quint32 bigEndian(const QByteArray &bytes, int at, int size)
+{
+    quint32 value = 0;
+    for (int i = 0; i < size; ++i)
+        value = (value << 8) | quint8(bytes.at(at + i));
+    return value;
+}
+
+QString errorText(const QSqlError &error)
+{
+    return error.text().trimmed();
+}
+
+// SQLite's own words for a file it cannot use as a database.
+bool isDamage(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == u"26"_s || code == u"11"_s; // SQLITE_NOTADB, SQLITE_CORRUPT
+}
+
+QByteArray digest(const QStringList &texts)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArray::number(texts.size()));
+    for (const QString &text : texts) {
+        hash.addData("\n");
+        hash.addData(text.toUtf8());
+    }
+    return hash.result().toHex();
+}
+
+} // namespace
+
+HistoryDatabase::HistoryDatabase(const QString &path, const QString &preferencesPath)
+    : m_path(path),
+      m_preferencesPath(preferencesPath),
+      m_connection(u"history-"_s + QString::number(quintptr(this), 16))
+{
+}
+
+HistoryDatabase::~HistoryDatabase()
+{
+    close();
+}
+
+QStringList HistoryDatabase::takeLog()
+{
+    return std::exchange(m_log, {});
+}
+
+QString HistoryDatabase::readError(const QString &text)
+{
+    try {
+        GameRecord::fromText(text);
+        return {};
+    } catch (const std::exception &e) {
+        const QString error = QString::fromUtf8(e.what());
+        return error.isEmpty() ? u"unreadable"_s : error;
+    }
+}
+
+int HistoryDatabase::readable(const QString &text)
+{
+    // Decided once, as the text comes in; the history never reads it again.
+    const QString error = readError(text);
+    if (error.isEmpty())
+        return 1;
+    log(u"ERROR reading game: "_s + error);
+    return 0;
+}
+
+bool HistoryDatabase::exec(const QString &statement, QString *error)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (query.exec(statement))
+        return true;
+    if (error)
+        *error = errorText(query.lastError());
+    return false;
+}
+
+QString HistoryDatabase::damage() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {}; // SQLite will say what is wrong
+    if (file.size() == 0)
+        return {}; // SQLite starts a new database in an empty file
+    const QByteArray head = file.read(100);
+    if (head.size() < 100 || !head.startsWith(QByteArray("SQLite format 3", 16)))
+        return u"not a database"_s;
+    // With a write-ahead log beside it the file may lag behind; the quick check decides then.
+    if (QFileInfo(m_path + u"-wal"_s).size() > 0)
+        return {};
+    const quint32 pageSizeField = bigEndian(head, 16, 2);
+    const qint64 pageSize = pageSizeField == 1 ? 65536 : pageSizeField;
+    const quint32 changeCounter = bigEndian(head, 24, 4);
+    const quint32 pageCount = bigEndian(head, 28, 4);
+    const quint32 validFor = bigEndian(head, 92, 4);
+    if (pageCount > 0 && changeCounter == validFor && pageCount * pageSize > file.size())
+        return u"cut short: %1 of %2 bytes"_s.arg(file.size()).arg(pageCount * pageSize);
+    return {};
+}
+
+void HistoryDatabase::keepAside(const QString &reason)
+{
+    const QString base = m_path + u".damaged-"_s + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
+    QString target = base;
+    for (int n = 2; QFile::exists(target); ++n)
+        target = base + u'-' + QString::number(n);
+    if (!QFile::rename(m_path, target)) {
+        log(u"ERROR keeping the damaged history database %1 (%2) as %3"_s.arg(m_path, reason, target));
+        return;
+    }
+    // The log and its index belong to the damaged file, not to the new one.
+    for (const QString &suffix : {u"-wal"_s, u"-shm"_s}) {
+        if (QFile::exists(m_path + suffix) && !QFile::rename(m_path + suffix, target + suffix))
+            log(u"ERROR keeping %1 as %2"_s.arg(m_path + suffix, target + suffix));
+    }
+    log(u"Kept the damaged history database (%1) as %2; starting an empty history"_s.arg(reason, target));
+    if (m_replaced)
+        m_replaced();
+}
+
+bool HistoryDatabase::openConnection()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connection);
+        db.setDatabaseName(m_path);
+        // A second running instance waits for the other's write instead of failing.
+        db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=10000"_s);
+        if (db.open()) {
+            QString error;
+            // WAL: readers never wait for a writer; FULL: a committed game survives a power cut.
+            if (exec(u"PRAGMA journal_mode=WAL"_s, &error) && exec(u"PRAGMA synchronous=FULL"_s, &error))
+                return true;
+            log(u"ERROR opening history: "_s + error);
+        } else {
+            log(u"ERROR opening history: "_s + errorText(db.lastError()));
+        }
+    }
+    close();
+    return false;
+}
+
+void HistoryDatabase::close()
+{
+    if (!QSqlDatabase::contains(m_connection))
+        return;
+    QSqlDatabase::database(m_connection, false).close();
+    QSqlDatabase::removeDatabase(m_connection);
+    m_open = false;
+}
+
+bool HistoryDatabase::open()
+{
+    if (m_open)
+        return true;
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath())) {
+        log(u"ERROR opening history: cannot make the folder of "_s + m_path);
+        return false;
+    }
+    if (QFileInfo::exists(m_path)) {
+        if (const QString reason = damage(); !reason.isEmpty())
+            keepAside(reason);
+    }
+    if (!openConnection())
+        return false;
+
+    QString problem;
+    {
+        QSqlQuery check(QSqlDatabase::database(m_connection, false));
+        if (!check.exec(u"PRAGMA quick_check"_s)) {
+            if (isDamage(check.lastError()))
+                problem = errorText(check.lastError());
+        } else if (check.next() && check.value(0).toString() != u"ok"_s) {
+            problem = u"quick check: "_s + check.value(0).toString().section(u'\n', 0, 0);
+        }
+    }
+    if (!problem.isEmpty()) {
+        close();
+        keepAside(problem);
+        if (!openConnection())
+            return false;
+    }
+    if (!createSchema()) {
+        close();
+        return false;
+    }
+    m_open = true;
+    importPreferences();
+    return true;
+}
+
+bool HistoryDatabase::createSchema()
+{
+    QString error;
+    const bool made = exec(u"BEGIN IMMEDIATE"_s, &error)
+        && exec(u"CREATE TABLE IF NOT EXISTS games (id INTEGER PRIMARY KEY, text TEXT NOT NULL, "
+                "readable INTEGER NOT NULL)"_s, &error)
+        && exec(u"CREATE INDEX IF NOT EXISTS games_readable ON games (readable, id)"_s, &error)
+        && exec(u"CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)"_s, &error)
+        && exec(u"PRAGMA user_version = 1"_s, &error) && exec(u"COMMIT"_s, &error);
+    if (!made) {
+        exec(u"ROLLBACK"_s);
+        log(u"ERROR opening history: "_s + error);
+    }
+    return made;
+}
+
+void HistoryDatabase::importPreferences()
+{
+    if (!QFile::exists(m_preferencesPath))
+        return;
+    PreferenceStore preferences(m_preferencesPath);
+    if (!preferences.contains(PrefKeys::gameHistory))
+        return;
+    // A value of another type holds no texts; the file copy below keeps it.
+    const QStringList texts = preferences.getStringList(PrefKeys::gameHistory).value_or(QStringList());
+    const QByteArray sum = digest(texts);
+
+    QString error;
+    bool moved = exec(u"BEGIN IMMEDIATE"_s, &error);
+    bool alreadyIn = false;
+    if (moved) {
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        query.prepare(u"SELECT value FROM meta WHERE key = ?"_s);
+        query.addBindValue(importedKey);
+        moved = query.exec();
+        alreadyIn = moved && query.next() && query.value(0).toByteArray() == sum;
+        if (!moved)
+            error = errorText(query.lastError());
+    }
+    if (moved && !alreadyIn) {
+        QSqlQuery insert(QSqlDatabase::database(m_connection, false));
+        moved = insert.prepare(u"INSERT INTO games (text, readable) VALUES (?, ?)"_s);
+        for (qsizetype i = 0; moved && i < texts.size(); ++i) {
+            insert.bindValue(0, texts.at(i));
+            insert.bindValue(1, readable(texts.at(i)));
+            moved = insert.exec();
+        }
+        if (moved) {
+            insert.finish();
+            moved = insert.prepare(u"INSERT OR REPLACE INTO meta (key, value) VALUES (?, ?)"_s);
+            insert.addBindValue(importedKey);
+            insert.addBindValue(QString::fromLatin1(sum));
+            moved = moved && insert.exec();
+        }
+        if (!moved)
+            error = errorText(insert.lastError());
+    }
+    moved = moved && exec(u"COMMIT"_s, &error);
+    if (!moved) {
+        exec(u"ROLLBACK"_s);
+        log(u"ERROR moving the stored games into the history database: "_s + error);
+        return; // the preference file is untouched; the next start tries again
+    }
+
+    // The preference file as it was stays beside it; only then does the list leave it.
+    const QString base = m_preferencesPath + u".before-history-db"_s;
+    QString copy = base;
+    for (int n = 2; QFile::exists(copy); ++n)
+        copy = base + u'-' + QString::number(n);
+    if (!QFile::copy(m_preferencesPath, copy)) {
+        log(u"ERROR keeping %1 as %2; the stored games stay in it as well"_s.arg(m_preferencesPath, copy));
+        return;
+    }
+    if (!preferences.remove(PrefKeys::gameHistory, PreferenceStore::Kind::TextList)) {
+        log(u"ERROR removing the stored games from "_s + m_preferencesPath);
+        return;
+    }
+    log(u"Moved %1 stored games from %2 into %3; the file as it was is kept as %4"_s.arg(texts.size())
+            .arg(m_preferencesPath, m_path, copy));
+}
+
+HistoryDatabase::Saved HistoryDatabase::append(const QString &text)
+{
+    Saved saved;
+    if (!open()) {
+        saved.error = u"cannot open "_s + m_path;
+        return saved;
+    }
+    const int isGame = readable(text);
+    if (!exec(u"BEGIN IMMEDIATE"_s, &saved.error))
+        return saved;
+    {
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        query.prepare(u"INSERT INTO games (text, readable) VALUES (?, ?)"_s);
+        query.addBindValue(text);
+        query.addBindValue(isGame);
+        saved.ok = query.exec() && query.exec(u"SELECT count(*) FROM games"_s) && query.next();
+        if (saved.ok)
+            saved.count = query.value(0).toLongLong();
+        else
+            saved.error = errorText(query.lastError());
+    }
+    saved.ok = saved.ok && exec(u"COMMIT"_s, &saved.error);
+    if (!saved.ok)
+        exec(u"ROLLBACK"_s);
+    return saved;
+}
+
+HistoryDatabase::Page HistoryDatabase::newest(qint64 beforeId, int limit, bool withCount)
+{
+    Page page;
+    if (!open()) {
+        page.error = u"cannot open "_s + m_path;
+        return page;
+    }
+    // One read transaction: the count and the rows see the same history.
+    if (!exec(u"BEGIN"_s, &page.error))
+        return page;
+    {
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        query.setForwardOnly(true);
+        page.ok = query.prepare(u"SELECT id, text FROM games WHERE readable = 1 AND id < ? ORDER BY id DESC LIMIT ?"_s);
+        query.addBindValue(beforeId > 0 ? beforeId : std::numeric_limits<qint64>::max());
+        query.addBindValue(limit);
+        page.ok = page.ok && query.exec();
+        while (page.ok && query.next())
+            page.rows.append({query.value(0).toLongLong(), query.value(1).toString()});
+        if (page.ok && withCount) {
+            page.ok = query.exec(u"SELECT count(*) FROM games WHERE readable = 1"_s) && query.next();
+            if (page.ok)
+                page.readableCount = query.value(0).toLongLong();
+        }
+        if (!page.ok)
+            page.error = errorText(query.lastError());
+    }
+    exec(u"COMMIT"_s);
+    return page;
+}
+
+bool HistoryDatabase::remove(qint64 id, QString *error)
+{
+    if (!open()) {
+        if (error)
+            *error = u"cannot open "_s + m_path;
+        return false;
+    }
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(u"DELETE FROM games WHERE id = ?"_s);
+    query.addBindValue(id);
+    if (!query.exec()) {
+        if (error)
+            *error = errorText(query.lastError());
+        return false;
+    }
+    return query.numRowsAffected() == 1;
+}
+
+QStringList HistoryDatabase::texts()
+{
+    QStringList texts;
+    if (!open())
+        return texts;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    if (query.exec(u"SELECT text FROM games ORDER BY id"_s)) {
+        while (query.next())
+            texts.append(query.value(0).toString());
+    }
+    return texts;
+}
+
+bool HistoryDatabase::replaceAll(const QStringList &texts)
+{
+    if (!open() || !exec(u"BEGIN IMMEDIATE"_s))
+        return false;
+    bool done = exec(u"DELETE FROM games"_s);
+    {
+        QSqlQuery insert(QSqlDatabase::database(m_connection, false));
+        done = done && insert.prepare(u"INSERT INTO games (text, readable) VALUES (?, ?)"_s);
+        for (qsizetype i = 0; done && i < texts.size(); ++i) {
+            insert.bindValue(0, texts.at(i));
+            insert.bindValue(1, readable(texts.at(i)));
+            done = insert.exec();
+        }
+    }
+    done = done && exec(u"COMMIT"_s);
+    if (!done)
+        exec(u"ROLLBACK"_s);
+    return done;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The finished games in an SQLite file, one row per stored text, oldest
+// first. Used on the store thread only (see Storage); it opens on first use:
+// a file that is not a database, is cut short or fails SQLite's quick check
+// is kept aside under a dated name and an empty history starts; games still
+// kept in the preference file are moved in.
+//
+// Tables:
+//   games(id INTEGER PRIMARY KEY, text TEXT, readable INTEGER)
+//     id orders the games as they were stored; text is the record exactly
+//     as saved; readable is 1 when the text reads as a game (decided when
+//     the row is written), so counting and paging skip the others.
+//   meta(key TEXT PRIMARY KEY, value TEXT)
+//     imported_preferences: a digest of the preference file's list of games
+//     once moved in, so an import cut short after its commit never runs twice.
+class HistoryDatabase
+{
+public:
+    HistoryDatabase(const QString &path, const QString &preferencesPath);
+    ~HistoryDatabase();
+    HistoryDatabase(const HistoryDatabase &) = delete;
+    HistoryDatabase &operator=(const HistoryDatabase &) = delete;
+
+    struct Row
+    {
+        qint64 id = 0;
+        QString text;
+    };
+    struct Page
+    {
+        QList<Row> rows;
+        qint64 readableCount = -1; // asked for only with the first page
+        bool ok = false;
+        QString error;
+    };
+    struct Saved
+    {
+        bool ok = false;
+        qint64 count = 0; // stored texts after the save, readable or not
+        QString error;
+    };
+
+    // Opens the file now (checks, the move from the preference file), so the
+    // first reader does not wait for it. True when the history can be used.
+    bool prepare() { return open(); }
+
+    // Appends one text as the newest game.
+    Saved append(const QString &text);
+    // Readable games newest first, older than `beforeId` (0: from the newest).
+    Page newest(qint64 beforeId, int limit, bool withCount);
+    // Removes exactly the row `id`; true when it was there and is gone.
+    bool remove(qint64 id, QString *error = nullptr);
+    // Every stored text, oldest first, readable or not.
+    QStringList texts();
+    // Replaces the whole history with `texts`, oldest first (tests and benchmarks).
+    bool replaceAll(const QStringList &texts);
+
+    // Why `text` does not read as a game; empty when it does.
+    static QString readError(const QString &text);
+
+    // Log lines written since the last call, for the window's thread to print.
+    QStringList takeLog();
+    // Called once the file was found damaged and started anew.
+    void setReplacedHandler(std::function<void()> handler) { m_replaced = std::move(handler); }
+
+private:
+    bool open();
+    bool openConnection();
+    void close();
+    // A reason when the file is plainly no database or cut short, else empty.
+    QString damage() const;
+    void keepAside(const QString &reason);
+    bool createSchema();
+    void importPreferences();
+    bool exec(const QString &statement, QString *error = nullptr);
+    // 1 when `text` reads as a game; otherwise logs why and gives 0.
+    int readable(const QString &text);
+    void log(const QString &line) { m_log.append(line); }
+
+    QString m_path;
+    QString m_preferencesPath;
+    QString m_connection;
+    bool m_open = false;
+    QStringList m_log;
+    std::function<void()> m_replaced;
+};

@@ -1,0 +1,98 @@
+#include "storage.h"
+
+#include "debuglog.h"
+#include "historydatabase.h"
+
+#include <QCoreApplication>
+#include <QSemaphore>
+#include <QStandardPaths>
+#include <QThread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+Storage *sharedStorage = nullptr;
+}
+
+Storage::Storage(const QString &folder, QObject *parent)
+    : QObject(parent),
+      m_folder(folder),
+      m_thread(new QThread),
+      m_worker(new QObject),
+      m_database(std::make_unique<HistoryDatabase>(historyPath(), preferencesPath()))
+{
+    m_thread->setObjectName(u"store"_s);
+    m_worker->moveToThread(m_thread);
+    m_database->setReplacedHandler([this] { deliver([this] { Q_EMIT historyReplaced(); }); });
+    m_thread->start();
+}
+
+Storage::~Storage()
+{
+    // Chores run in order, so this one comes after everything asked before.
+    QMetaObject::invokeMethod(m_worker, [this] {
+        m_database.reset(); // the connection closes on the thread that opened it
+        QThread::currentThread()->quit();
+    }, Qt::QueuedConnection);
+    m_thread->wait();
+    // Results and log lines still on their way are handed over now.
+    if (thread() == QThread::currentThread())
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    delete m_worker;
+    delete m_thread;
+    if (sharedStorage == this)
+        sharedStorage = nullptr;
+}
+
+QString Storage::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/marrowby-trevanto"_s;
+}
+
+Storage *Storage::shared()
+{
+    return sharedStorage;
+}
+
+void Storage::setShared(Storage *storage)
+{
+    sharedStorage = storage;
+}
+
+QString Storage::preferencesPath() const
+{
+    return m_folder + u"/preferences.ini"_s;
+}
+
+QString Storage::historyPath() const
+{
+    return m_folder + u"/history.sqlite"_s;
+}
+
+void Storage::post(std::function<void(HistoryDatabase &)> chore)
+{
+    QMetaObject::invokeMethod(m_worker, [this, chore = std::move(chore)] {
+        chore(*m_database);
+        deliver({}); // log lines the chore left behind
+    }, Qt::QueuedConnection);
+}
+
+void Storage::deliver(std::function<void()> then)
+{
+    const QStringList lines = m_database ? m_database->takeLog() : QStringList();
+    if (lines.isEmpty() && !then)
+        return;
+    QMetaObject::invokeMethod(this, [lines, then = std::move(then)] {
+        for (const QString &line : lines)
+            debugLog(line);
+        if (then)
+            then();
+    }, Qt::QueuedConnection);
+}
+
+void Storage::wait()
+{
+    QSemaphore done;
+    QMetaObject::invokeMethod(m_worker, [&done] { done.release(); }, Qt::QueuedConnection);
+    done.acquire();
+}

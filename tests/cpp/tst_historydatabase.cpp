@@ -1,0 +1,343 @@
+#include "game/gameengine.h"
+#include "game/gamerecord.h"
+#include "game/prefkeys.h"
+#include "platform/historydatabase.h"
+#include "platform/preferencestore.h"
+#include "platform/storage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString game(const QString &winner, int padding = 0)
+{
+    GameRecord record;
+    record.winner = winner + QString(padding, u'p');
+    record.players = nlohmann::ordered_json::array({{{"name", winner.toStdString()}, {"score", -1}}});
+    return QString::fromStdString(record.toJson().dump());
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Plays `games` one-hole games of two through the engine, each saved as the
+// game screen saves it, and waits for the writes.
+int playGames(const QString &folder, const QString &tag, int games)
+{
+    Storage storage(folder);
+    for (int i = 0; i < games; ++i) {
+        PlayerList players({tag + u'-' + QString::number(i), u"Ben"_s});
+        GameEngine engine;
+        engine.setPlayers(&players);
+        engine.setTotalRounds(1);
+        engine.setTurnDelay(0);
+        engine.setStorage(&storage);
+        engine.start();
+        for (const int points : {-4, 0}) {
+            engine._applyPoints(points);
+            while (engine.inputLocked())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    }
+    storage.wait();
+    return 0;
+}
+
+// The stored texts, read as an outsider would.
+QStringList storedTexts(const QString &folder)
+{
+    HistoryDatabase db(folder + u"/history.sqlite"_s, folder + u"/preferences.ini"_s);
+    return db.texts();
+}
+
+QString iniList(const QStringList &texts)
+{
+    // The form QSettings writes, through QSettings itself.
+    QTemporaryDir dir;
+    PreferenceStore store(dir.filePath(u"p.ini"_s));
+    store.setString(PrefKeys::appLanguage, u"en"_s);
+    store.setStringList(PrefKeys::gameHistory, texts);
+    return QString::fromUtf8(readAll(dir.filePath(u"p.ini"_s)));
+}
+
+} // namespace
+
+class TestHistoryDatabase : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_folder;
+    int m_counter = 0;
+
+    QString dbPath() const { return m_folder + u"/history.sqlite"_s; }
+    QString iniPath() const { return m_folder + u"/preferences.ini"_s; }
+    std::unique_ptr<HistoryDatabase> openDb() const
+    {
+        return std::make_unique<HistoryDatabase>(dbPath(), iniPath());
+    }
+    QStringList kept(const QString &pattern) const
+    {
+        return QDir(m_folder).entryList({pattern}, QDir::Files, QDir::Name);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = m_dir.filePath(u"store%1"_s.arg(++m_counter));
+        QDir().mkpath(m_folder);
+    }
+
+    // Readable rows page newest first and are counted; unreadable ones keep
+    // their place and text; a delete removes exactly its row.
+    void appendPageAndRemove()
+    {
+        auto db = openDb();
+        const QStringList texts{game(u"g1"_s), u"not json"_s, game(u"g2"_s), u"{}"_s, game(u"g3"_s),
+                                game(u"g4"_s)};
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const HistoryDatabase::Saved saved = db->append(texts.at(i));
+            QVERIFY(saved.ok);
+            QCOMPARE(saved.count, i + 1);
+        }
+        HistoryDatabase::Page first = db->newest(0, 3, true);
+        QVERIFY(first.ok);
+        QCOMPARE(first.readableCount, 4);
+        QCOMPARE(first.rows.size(), 3);
+        QCOMPARE(first.rows.at(0).text, texts.at(5));
+        QCOMPARE(first.rows.at(2).text, texts.at(2));
+        const HistoryDatabase::Page rest = db->newest(first.rows.last().id, 3, false);
+        QCOMPARE(rest.rows.size(), 1);
+        QCOMPARE(rest.rows.at(0).text, texts.at(0));
+
+        QVERIFY(db->remove(first.rows.at(1).id)); // g3
+        QVERIFY(!db->remove(first.rows.at(1).id));
+        QCOMPARE(db->texts(), (QStringList{texts.at(0), texts.at(1), texts.at(2), texts.at(3), texts.at(5)}));
+        db.reset();
+        QCOMPARE(openDb()->newest(0, 10, true).readableCount, 3);
+    }
+
+    void importFromPreferences_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QStringList>("imported");
+        const QStringList texts{game(u"old"_s), u"not json"_s, u"{}"_s, game(u"Ünïcödé \"q\" \\ <b>"_s)};
+        QTest::newRow("in order, unreadable ones too") << iniList(texts).toUtf8() << texts;
+        QTest::newRow("one text") << iniList({game(u"only"_s)}).toUtf8() << QStringList{game(u"only"_s)};
+        QTest::newRow("wrong type") << QByteArray("[General]\napp_language=en\ngame_history=@Rect(1 2 3 4)\n")
+                                    << QStringList();
+        QTest::newRow("garbled lines")
+            << QByteArray("[General]\napp_language=en\n\x01\x02garbage\ngame_history=") + game(u"g"_s).toUtf8()
+                   .replace("\"", "\\\"").prepend('"').append('"') + "\n"
+            << QStringList{game(u"g"_s)};
+    }
+    void importFromPreferences()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QStringList, imported);
+        QVERIFY(writeAll(iniPath(), ini));
+        QCOMPARE(openDb()->texts(), imported);
+        QCOMPARE(readAll(iniPath() + u".before-history-db"_s), ini);
+        const PreferenceStore store(iniPath());
+        QVERIFY(!store.contains(PrefKeys::gameHistory));
+        QCOMPARE(store.getString(PrefKeys::appLanguage), std::optional<QString>(u"en"_s));
+        QCOMPARE(openDb()->texts(), imported); // once only
+    }
+
+    // An import killed at any moment leaves the preference file as it was or
+    // finishes later: in the end every text is in the database exactly once.
+    void interruptedImport()
+    {
+        QStringList texts;
+        for (int i = 0; i < 3000; ++i)
+            texts << game(u"g%1-"_s.arg(i), 300);
+        const QByteArray ini = iniList(texts).toUtf8();
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(writeAll(iniPath(), ini));
+        QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(), {u"--open"_s, m_folder}), 0);
+        const int importMs = int(timer.elapsed());
+        QCOMPARE(storedTexts(m_folder), texts);
+
+        QRandomGenerator generator(5);
+        for (int round = 0; round < 8; ++round) {
+            init();
+            QVERIFY(writeAll(iniPath(), ini));
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), {u"--open"_s, m_folder});
+            QVERIFY(child.waitForStarted());
+            QTest::qWait(int(generator.bounded(importMs)));
+            if (child.state() != QProcess::NotRunning) {
+                ::kill(pid_t(child.processId()), SIGKILL);
+                QVERIFY(child.waitForFinished());
+            }
+            const bool moved = !PreferenceStore(iniPath()).contains(PrefKeys::gameHistory);
+            if (!moved)
+                QCOMPARE(readAll(iniPath()), ini);
+            QCOMPARE(storedTexts(m_folder), texts);
+            QVERIFY(!PreferenceStore(iniPath()).contains(PrefKeys::gameHistory));
+        }
+    }
+
+    void damagedFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("not a database") << u"garbage"_s;
+        QTest::newRow("cut short") << u"truncated"_s;
+        QTest::newRow("fails the quick check") << u"corrupt"_s;
+    }
+    // The file is kept aside byte for byte, the log says where, and an empty
+    // history starts that takes new games.
+    void damagedFile()
+    {
+        QFETCH(QString, kind);
+        {
+            auto db = openDb();
+            QStringList texts;
+            for (int i = 0; i < 400; ++i)
+                texts << game(u"g%1"_s.arg(i), 500);
+            QVERIFY(db->replaceAll(texts));
+        }
+        QByteArray bytes = readAll(dbPath());
+        QVERIFY(bytes.size() > 100000);
+        if (kind == u"garbage"_s) {
+            bytes = QByteArray(5000, 'x');
+        } else if (kind == u"truncated"_s) {
+            bytes.truncate(bytes.size() / 2);
+        } else {
+            // Scribble over pages in the middle, leaving the header whole.
+            for (qsizetype at = bytes.size() / 3; at < bytes.size() / 3 + 40000; ++at)
+                bytes[at] = char(at * 7);
+        }
+        QVERIFY(writeAll(dbPath(), bytes));
+
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^Kept the damaged history database .* as "_s));
+        auto db = openDb();
+        QVERIFY(db->prepare());
+        const QStringList log = db->takeLog();
+        QCOMPARE(log.size(), 1);
+        for (const QString &line : log)
+            qDebug().noquote() << line;
+        const QStringList aside = kept(u"history.sqlite.damaged-*"_s);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(log.first().endsWith(m_folder + u'/' + aside.first() + u"; starting an empty history"_s));
+        QCOMPARE(readAll(m_folder + u'/' + aside.first()), bytes);
+        QCOMPARE(db->texts(), QStringList());
+        QVERIFY(db->append(game(u"new"_s)).ok);
+        QCOMPARE(db->texts(), QStringList{game(u"new"_s)});
+    }
+
+    // A save that cannot reach the disk is reported as failed, not as done.
+    void unwritableFolder()
+    {
+        QVERIFY(writeAll(m_folder + u"/blocker"_s, "a file where a folder should be"));
+        HistoryDatabase db(m_folder + u"/blocker/history.sqlite"_s, m_folder + u"/blocker/preferences.ini"_s);
+        const HistoryDatabase::Saved saved = db.append(game(u"g"_s));
+        QVERIFY(!saved.ok);
+        QVERIFY(!saved.error.isEmpty());
+        QVERIFY(!db.newest(0, 10, true).ok);
+    }
+
+    // Games ended at random moments of being killed: the database opens and
+    // holds the games before it, unchanged, and at most the one more.
+    void killedWriter()
+    {
+        QStringList seed;
+        for (int i = 0; i < 2000; ++i)
+            seed << game(u"seed-%1-"_s.arg(i), 1500);
+        QVERIFY(openDb()->replaceAll(seed));
+
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(), {u"--play"_s, m_folder, u"w"_s, u"1"_s}),
+                 0);
+        const int saveMs = int(timer.elapsed());
+        QCOMPARE(storedTexts(m_folder).size(), seed.size() + 1);
+
+        QRandomGenerator generator(11);
+        for (int round = 0; round < 12; ++round) {
+            const QStringList before = storedTexts(m_folder);
+            QProcess saver;
+            saver.setStandardOutputFile(QProcess::nullDevice());
+            saver.setStandardErrorFile(QProcess::nullDevice());
+            saver.start(QCoreApplication::applicationFilePath(), {u"--play"_s, m_folder, u"w"_s, u"1"_s});
+            QVERIFY(saver.waitForStarted());
+            QTest::qWait(int(generator.bounded(saveMs + saveMs / 4)));
+            // A finished saver has no id any more, and kill(0) would hit this whole process group.
+            if (saver.state() != QProcess::NotRunning) {
+                ::kill(pid_t(saver.processId()), SIGKILL);
+                QVERIFY(saver.waitForFinished());
+            }
+            auto db = openDb();
+            QVERIFY(db->prepare());
+            QVERIFY(kept(u"*.damaged-*"_s).isEmpty());
+            const QStringList after = db->texts();
+            QVERIFY2(after.size() == before.size() || after.size() == before.size() + 1,
+                     qPrintable(u"%1 games before, %2 after"_s.arg(before.size()).arg(after.size())));
+            QCOMPARE(after.mid(0, before.size()), before);
+        }
+    }
+
+    // Four instances ending games at the same moment lose none.
+    void instancesSavingAtOnce()
+    {
+        std::vector<std::unique_ptr<QProcess>> players;
+        for (int w = 0; w < 4; ++w) {
+            auto process = std::make_unique<QProcess>();
+            process->setProcessChannelMode(QProcess::ForwardedChannels);
+            process->start(QCoreApplication::applicationFilePath(),
+                           {u"--play"_s, m_folder, u"w%1"_s.arg(w), u"25"_s});
+            players.push_back(std::move(process));
+        }
+        for (auto &process : players) {
+            QVERIFY(process->waitForFinished(120000));
+            QCOMPARE(process->exitCode(), 0);
+        }
+        QStringList winners;
+        for (const QString &text : storedTexts(m_folder))
+            winners << GameRecord::fromText(text).winner;
+        QCOMPARE(winners.size(), 100);
+        winners.removeDuplicates();
+        QCOMPARE(winners.size(), 100);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], "--play") == 0)
+        return playGames(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), atoi(argv[4]));
+    if (argc == 3 && qstrcmp(argv[1], "--open") == 0) {
+        const QString folder = QString::fromLocal8Bit(argv[2]);
+        return HistoryDatabase(folder + u"/history.sqlite"_s, folder + u"/preferences.ini"_s).prepare() ? 0 : 1;
+    }
+    TestHistoryDatabase test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_historydatabase.moc"
