@@ -29,19 +29,36 @@ echo "== Start-up: first frame and peak memory beside an empty Qt Quick Controls
 startup=$("$here/startup/run.sh" "$build" 15)
 echo "$startup"
 
-echo "== Saving one more game onto 10,000 beside writing the same bytes once"
-save=$("$here/save/run.sh" "$build" 10000 7)
+echo "== Saving one more game onto 100,000 beside a bare SQLite insert of the same text"
+save=$("$here/save/run.sh" "$build" 100000 7)
 echo "$save"
 
+echo "== Moving a preference file of 10,000 games into the history database (no target)"
+"$build/bench/bench-save" --import 10000
+
+# The history screen: time to the first card, longest frame gap meanwhile, and
+# time to the first card again after a delete; medians over the runs.
+kept=$(mktemp -d)
+trap 'rm -rf "$kept"' EXIT
+history_runs() { # games runs
+    local out refs=() firsts=() gaps=() deletes=() delete_gaps=()
+    for ((run = 1; run <= $2; ++run)); do
+        out=$("$here/history/run.sh" "$build" "$1" "$kept/$1" 2>/dev/null)
+        echo "$out" >&2
+        refs+=("$(figure "$out" 'opening \(reference\)')")
+        firsts+=("$(figure "$out" 'shown after')")
+        gaps+=("$(figure "$out" 'gap meanwhile')")
+        deletes+=("$(figure "$out" 'again after')")
+        delete_gaps+=("$(grep 'again after' <<<"$out" | grep -oE 'frame gap [0-9]+' | grep -oE '[0-9]+$')")
+    done
+    echo "$(printf '%s\n' "${firsts[@]}" | median) $(printf '%s\n' "${gaps[@]}" | median)" \
+        "$(printf '%s\n' "${deletes[@]}" | median) $(printf '%s\n' "${delete_gaps[@]}" | median)" \
+        "$(printf '%s\n' "${refs[@]}" | median)"
+}
 echo "== History screen on 10,000 games (five runs)"
-gaps=(); references=(); firsts=()
-for run in 1 2 3 4 5; do
-    history=$("$here/history/run.sh" "$build" 10000 2>/dev/null)
-    echo "$history"
-    references+=("$(figure "$history" 'opening \(reference\)')")
-    firsts+=("$(figure "$history" 'shown after')")
-    gaps+=("$(figure "$history" 'gap meanwhile')")
-done
+read -r h10_first h10_gap h10_delete h10_delete_gap h10_ref < <(history_runs 10000 5)
+echo "== History screen on 100,000 games (five runs)"
+read -r h100_first h100_gap h100_delete h100_delete_gap h100_ref < <(history_runs 100000 5)
 
 echo "== Winner screen confetti (no target)"
 "$here/winner/run.sh" "$build" 2>/dev/null
@@ -49,12 +66,12 @@ echo "== Winner screen confetti (no target)"
 frame_app=$(figure "$startup" 'application'); frame_ref=$(figure "$startup" 'empty window')
 memory_line=$(grep 'peak memory' <<<"$startup")
 memory_app=$(figure "$memory_line" 'application'); memory_ref=$(figure "$memory_line" 'empty window')
-save_ms=$(figure "$save" 'saving'); save_ref=$(figure "$save" 'once')
-gap=$(printf '%s\n' "${gaps[@]}" | median)
-gap_ref=$(printf '%s\n' "${references[@]}" | median)
-first=$(printf '%s\n' "${firsts[@]}" | median)
+big_line=$(grep '100,000 stored games' <<<"$startup")
+frame_big=$(figure "$big_line" 'application')
+save_ms=$(figure "$save" 'saving'); save_ref=$(figure "$save" 'same text')
 frame_ratio=$(ratio "$frame_app" "$frame_ref")
 memory_ratio=$(ratio "$memory_app" "$memory_ref")
+big_ratio=$(ratio "$frame_big" "$frame_app")
 save_ratio=$(ratio "$save_ms" "$save_ref")
 
 echo
@@ -65,7 +82,14 @@ printf 'start-up, first frame   %8.1f ms | empty window %.1f ms | ratio %s <= 1.
 printf 'start-up, peak memory   %8.1f MB | empty window %.1f MB | ratio %s <= 1.25 | %s\n' \
     "$(awk -v v="$memory_app" 'BEGIN { print v / 1024 }')" "$(awk -v v="$memory_ref" 'BEGIN { print v / 1024 }')" \
     "$memory_ratio" "$(verdict "$memory_ratio" 1.25)"
-printf 'save onto 10,000 games  %8.1f ms | writing the bytes once %.1f ms | ratio %s <= 3 | %s\n' \
+printf 'start-up on 100,000 games %6.1f ms | same application, empty store %.1f ms | ratio %s <= 1.1 | %s\n' \
+    "$(awk -v v="$frame_big" 'BEGIN { print v / 1000 }')" "$(awk -v v="$frame_app" 'BEGIN { print v / 1000 }')" \
+    "$big_ratio" "$(verdict "$big_ratio" 1.1)"
+printf 'save onto 100,000 games %8.2f ms | bare insert of the same text %.2f ms | ratio %s <= 3 | %s\n' \
     "$save_ms" "$save_ref" "$save_ratio" "$(verdict "$save_ratio" 3)"
-printf 'history of 10,000 games %8s ms longest frame gap while loading (first card after %s ms) | idle window %s ms | gap <= 50 ms | %s\n' \
-    "$gap" "$first" "$gap_ref" "$(verdict "$gap" 50)"
+for n in 10 100; do
+    first=h${n}_first gap=h${n}_gap del=h${n}_delete delgap=h${n}_delete_gap ref=h${n}_ref
+    printf 'history of %s,000 games: first card %s ms (<= 100: %s), longest gap %s ms (<= 50: %s; idle window %s ms), after a delete %s ms (<= 100: %s, gap %s ms)\n' \
+        "$n" "${!first}" "$(verdict "${!first}" 100)" "${!gap}" "$(verdict "${!gap}" 50)" "${!ref}" \
+        "${!del}" "$(verdict "${!del}" 100)" "${!delgap}"
+done

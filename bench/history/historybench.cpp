@@ -78,8 +78,10 @@ QQuickItem *firstCard(QQuickItem *screen)
 int main(int argc, char *argv[])
 {
     const int games = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    // A folder given as the second argument keeps the written history for the next run.
+    QTemporaryDir temporary;
+    const QString config = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path();
+    qputenv("XDG_CONFIG_HOME", config.toUtf8());
 
     QGuiApplication app(argc, argv);
     AppSetup::prepareToolkit();
@@ -87,16 +89,20 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     clock.start();
     {
-        QStringList texts;
-        texts.reserve(games);
-        for (int i = 0; i < games; ++i)
-            texts << BenchGames::gameText(i);
         const QString folder = Storage::defaultFolder();
         PreferenceStore store(folder + u"/preferences.ini"_s);
         HistoryDatabase db(folder + u"/history.sqlite"_s, store.filePath());
-        if (!store.setString(PrefKeys::appLanguage, u"en"_s) || !db.replaceAll(texts))
-            return 1;
-        std::printf("history: %d games, %.1f MB, written in %lld ms\n", games,
+        // A kept history lost one game per run to the delete below; a few do not matter.
+        const qint64 stored = db.newest(0, 1, true).readableCount;
+        if (stored < games - 50 || stored > games) {
+            QStringList texts;
+            texts.reserve(games);
+            for (int i = 0; i < games; ++i)
+                texts << BenchGames::gameText(i);
+            if (!store.setString(PrefKeys::appLanguage, u"en"_s) || !db.replaceAll(texts))
+                return 1;
+        }
+        std::printf("history: %lld games, %.1f MB, ready in %lld ms\n", db.newest(0, 1, true).readableCount,
                     QFileInfo(folder + u"/history.sqlite"_s).size() / 1e6, clock.elapsed());
     }
 
@@ -121,15 +127,16 @@ int main(int argc, char *argv[])
     QQuickItem *screen = nullptr;
     qint64 opened = -1, shown = -1, deleted = -1, reshown = -1;
     QObject::connect(&window, &QQuickWindow::afterAnimating, &app, [&] {
-        if (!screen && opened >= 0)
+        if (!screen && opened >= 0) {
             screen = findItem(shell, u"historyScreen"_s);
+        }
         if (!screen)
             return;
         const qint64 now = clock.elapsed();
         if (shown < 0 && firstCard(screen)) {
             shown = now;
-            std::printf("first card shown after %lld ms; longest frame gap meanwhile %lld ms\n",
-                        shown - opened, frames.longestGapSince(opened, shown));
+            std::printf("first card shown after %lld ms; longest frame gap meanwhile %lld ms\n", shown - opened,
+                        frames.longestGapSince(opened, shown));
             QTimer::singleShot(1500, &app, [&] {
                 std::printf("longest frame gap in the 1.5 s after it (cards fading in) %lld ms\n",
                             frames.longestGapSince(shown, clock.elapsed()));

@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -36,9 +35,27 @@ QStringList gameTexts(int games)
     return texts;
 }
 
-// Plays a whole 18-hole game of four and returns the milliseconds from its
-// last press, the one that ends the game, until its save is on disk.
-double playAndTimeSave(Storage &storage)
+// When the log said the game was stored, in the clock of the last press.
+QElapsedTimer *pressClock = nullptr;
+double storedAt = -1;
+QtMessageHandler defaultHandler = nullptr;
+void noteStored(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(u"Save history: true"_s) && pressClock)
+        storedAt = pressClock->nsecsElapsed() / 1e6;
+    else if (!message.startsWith(u"Save history"_s))
+        defaultHandler(type, context, message);
+}
+
+struct SaveTimes
+{
+    double stored = -1; // the game row committed and logged
+    double all = -1;    // and the last session written to the preference file
+};
+
+// Plays a whole 18-hole game of four and times its save from the last press,
+// the one that ends the game.
+SaveTimes playAndTimeSave(Storage &storage)
 {
     PlayerList players({u"Anna"_s, u"Ben"_s, u"Carla"_s, u"Dmitri"_s});
     GameEngine engine;
@@ -52,6 +69,8 @@ double playAndTimeSave(Storage &storage)
     bool decided = false;
     QObject::connect(&engine, &GameEngine::winnerDecided, &loop, [&] { decided = true; });
     QElapsedTimer clock;
+    pressClock = &clock;
+    storedAt = -1;
     for (int hole = 0; hole < 18; ++hole) {
         for (int p = 0; p < 4; ++p) {
             if (hole == 17 && p == 3)
@@ -61,8 +80,16 @@ double playAndTimeSave(Storage &storage)
                 loop.processEvents(QEventLoop::WaitForMoreEvents);
         }
     }
+    while (decided && storedAt < 0)
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
     storage.wait();
-    return decided ? clock.nsecsElapsed() / 1e6 : -1;
+    SaveTimes times;
+    if (decided) {
+        times.stored = storedAt;
+        times.all = clock.nsecsElapsed() / 1e6;
+    }
+    pressClock = nullptr;
+    return times;
 }
 
 double median(std::vector<double> values)
@@ -121,7 +148,7 @@ int main(int argc, char *argv[])
     const int games = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
     const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 7;
     // Only the figures: the engine's log lines would interleave with them.
-    QLoggingCategory::setFilterRules(u"default.debug=false"_s);
+    defaultHandler = qInstallMessageHandler(noteStored);
 
     QTemporaryDir dir;
     if (!writeStore(dir.path(), games))
@@ -140,14 +167,15 @@ int main(int argc, char *argv[])
     insert.exec(u"PRAGMA synchronous=FULL"_s);
     insert.prepare(u"INSERT INTO games (text, readable) VALUES (?, 1)"_s);
 
-    std::vector<double> saves, references;
+    std::vector<double> saves, alls, references;
     for (int run = 0; run < runs; ++run) {
-        const double save = playAndTimeSave(storage);
-        if (save < 0) {
+        const SaveTimes save = playAndTimeSave(storage);
+        if (save.stored < 0) {
             std::printf("the game was not saved\n");
             return 1;
         }
-        saves.push_back(save);
+        saves.push_back(save.stored);
+        alls.push_back(save.all);
         insert.bindValue(0, text);
         QElapsedTimer clock;
         clock.start();
@@ -166,5 +194,7 @@ int main(int argc, char *argv[])
     std::printf("history: %d games, %.1f MB\n", games, QFileInfo(storage.historyPath()).size() / 1e6);
     std::printf("save one more game (median of %d, ms): a bare insert of the same text %.2f, saving %.2f, ratio %.2f\n",
                 runs, reference, save, save / reference);
+    std::printf("with the last session written to the preference file as well (median, ms): %.2f\n",
+                median(alls));
     return 0;
 }

@@ -21,12 +21,13 @@ measure() { # prints "<ms> <peak kB>" for one start
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-# The same start on a store of 10,000 games, restored before each start
-# because the welcome screen forgets the last session in it.
+# The same start on a history of 100,000 games; the preference file is
+# restored before each start because the welcome screen forgets the last
+# session in it.
 big=$(mktemp -d)
 trap 'rm -rf "$config" "$big"' EXIT
-mkdir -p "$big/marrowby-trevanto"
-"$build/bench/bench-save" --write-store "$big/pristine.ini" 10000
+"$build/bench/bench-save" --write-store "$big/marrowby-trevanto" 100000
+cp "$big/marrowby-trevanto/preferences.ini" "$big/pristine.ini"
 
 app_times=(); ref_times=(); app_mem=(); ref_mem=(); big_times=()
 for ((i = 0; i < runs; ++i)); do
@@ -45,5 +46,5 @@ printf 'first frame (median of %d, µs): empty window %d, application %d, ratio 
 printf 'peak memory (median, kB):      empty window %d, application %d, ratio %.2f\n' \
     "$ref_m" "$app_m" "$(echo "$app_m / $ref_m" | bc -l)"
 big_t=$(printf '%s\n' "${big_times[@]}" | median)
-printf 'first frame with 10,000 stored games (median, µs): application %d, ratio to the empty window %.2f\n' \
-    "$big_t" "$(echo "$big_t / $ref_t" | bc -l)"
+printf 'first frame with 100,000 stored games (median, µs): application %d, ratio to the application on an empty store %.2f\n' \
+    "$big_t" "$(echo "$big_t / $app_t" | bc -l)"

@@ -442,24 +442,25 @@ void GameEngine::_saveGame(Player *winner, bool wonInPlayoff)
         debugLog(u"ERROR saving history: nowhere to store it"_s);
         return;
     }
+    if (!text.isNull()) {
+        storage->run(
+            storage, [text](HistoryDatabase &db) { return db.append(text); },
+            [](const HistoryDatabase::Saved &saved) {
+                if (saved.ok)
+                    debugLog(u"Save history: true ("_s + QString::number(saved.count) + u" games)"_s);
+                else
+                    debugLog(u"ERROR saving history: "_s + saved.error);
+            });
+    }
+    const QString preferences = storage->preferencesPath();
     storage->run(
         storage,
-        [text, names, rounds, preferences = storage->preferencesPath()](HistoryDatabase &db) {
-            HistoryDatabase::Saved saved;
-            if (!text.isNull())
-                saved = db.append(text);
-            const bool session = PreferenceStore(preferences).setStringListAndInt(
-                PrefKeys::lastPlayerNames, names, PrefKeys::lastTotalRounds, rounds);
-            return std::make_pair(saved, session);
+        [names, rounds, preferences](HistoryDatabase &) {
+            return PreferenceStore(preferences).setStringListAndInt(PrefKeys::lastPlayerNames, names,
+                                                                    PrefKeys::lastTotalRounds, rounds);
         },
-        [stored = !text.isNull(), preferences = storage->preferencesPath()](
-            const std::pair<HistoryDatabase::Saved, bool> &outcome) {
-            const HistoryDatabase::Saved &saved = outcome.first;
-            if (stored && saved.ok)
-                debugLog(u"Save history: true ("_s + QString::number(saved.count) + u" games)"_s);
-            else if (stored)
-                debugLog(u"ERROR saving history: "_s + saved.error);
-            if (!outcome.second)
+        [preferences](bool stored) {
+            if (!stored)
                 debugLog(u"ERROR saving last session: could not write "_s + preferences);
         });
 }

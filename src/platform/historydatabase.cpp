@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QAtomicInt>
 #include <QVariant>
 
 #include <exception>
@@ -40,6 +41,23 @@ bool isDamage(const QSqlError &error)
 {
     const QString code = error.nativeErrorCode();
     return code == u"26"_s || code == u"11"_s; // SQLITE_NOTADB, SQLITE_CORRUPT
+}
+
+// The first problem SQLite's quick check finds through `connection`, or empty.
+QString checkConnection(const QString &connection)
+{
+    QSqlQuery check(QSqlDatabase::database(connection, false));
+    check.setForwardOnly(true);
+    if (!check.exec(u"PRAGMA quick_check"_s))
+        return isDamage(check.lastError()) ? errorText(check.lastError()) : QString();
+    if (!check.next() || check.value(0).toString() == u"ok"_s)
+        return {};
+    // The first finding, past the heading that names the database.
+    const QStringList lines = check.value(0).toString().split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines)
+        if (!line.startsWith(u"***"_s))
+            return u"quick check: "_s + line;
+    return u"quick check: "_s + lines.value(0);
 }
 
 QByteArray digest(const QStringList &texts)
@@ -98,6 +116,7 @@ bool HistoryDatabase::exec(const QString &statement, QString *error)
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (query.exec(statement))
         return true;
+    m_lastErrorWasDamage = isDamage(query.lastError());
     if (error)
         *error = errorText(query.lastError());
     return false;
@@ -191,43 +210,92 @@ bool HistoryDatabase::open()
     if (!openConnection())
         return false;
 
-    QString problem;
-    {
-        QSqlQuery check(QSqlDatabase::database(m_connection, false));
-        if (!check.exec(u"PRAGMA quick_check"_s)) {
-            if (isDamage(check.lastError()))
-                problem = errorText(check.lastError());
-        } else if (check.next() && check.value(0).toString() != u"ok"_s) {
-            problem = u"quick check: "_s + check.value(0).toString().section(u'\n', 0, 0);
+    if (!m_checkRunner) {
+        if (const QString problem = checkConnection(m_connection); !problem.isEmpty()) {
+            close();
+            keepAside(problem);
+            if (!openConnection())
+                return false;
         }
     }
-    if (!problem.isEmpty()) {
+    bool damaged = false;
+    if (!createSchema(&damaged)) {
         close();
-        keepAside(problem);
-        if (!openConnection())
+        // Too damaged even to hold the tables: the same as a failed check.
+        if (!damaged)
             return false;
-    }
-    if (!createSchema()) {
-        close();
-        return false;
+        keepAside(u"cannot make its tables"_s);
+        if (!openConnection() || !createSchema(&damaged)) {
+            close();
+            return false;
+        }
     }
     m_open = true;
     importPreferences();
+    if (m_checkRunner)
+        m_checkRunner(m_path);
     return true;
 }
 
-bool HistoryDatabase::createSchema()
+QString HistoryDatabase::quickCheck(const QString &path)
+{
+    static QAtomicInt serial;
+    const QString name = u"history-check-"_s + QString::number(serial.fetchAndAddRelaxed(1));
+    QString problem;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=10000;QSQLITE_OPEN_READONLY"_s);
+        if (db.open())
+            problem = checkConnection(name);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return problem;
+}
+
+void HistoryDatabase::replaceDamaged(const QString &problem)
+{
+    close();
+    keepAside(problem);
+    open();
+}
+
+bool HistoryDatabase::createSchema(bool *damaged)
 {
     QString error;
+    {
+        // A file already made holds the tables: opening it writes nothing.
+        QSqlQuery version(QSqlDatabase::database(m_connection, false));
+        if (version.exec(u"PRAGMA user_version"_s) && version.next() && version.value(0).toInt() >= 1)
+            return true;
+        if (version.lastError().isValid()) {
+            *damaged = isDamage(version.lastError());
+            if (!*damaged)
+                log(u"ERROR opening history: "_s + errorText(version.lastError()));
+            return false;
+        }
+    }
     const bool made = exec(u"BEGIN IMMEDIATE"_s, &error)
         && exec(u"CREATE TABLE IF NOT EXISTS games (id INTEGER PRIMARY KEY, text TEXT NOT NULL, "
                 "readable INTEGER NOT NULL)"_s, &error)
         && exec(u"CREATE INDEX IF NOT EXISTS games_readable ON games (readable, id)"_s, &error)
-        && exec(u"CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)"_s, &error)
+        && exec(u"CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value NOT NULL)"_s, &error)
+        // Counted as rows come and go: counting a large history takes a while.
+        && exec(u"INSERT OR IGNORE INTO meta (key, value) VALUES ('stored_games', 0), ('readable_games', 0)"_s,
+                &error)
+        && exec(u"CREATE TRIGGER IF NOT EXISTS games_counted_in AFTER INSERT ON games BEGIN "
+                "UPDATE meta SET value = value + 1 WHERE key = 'stored_games'; "
+                "UPDATE meta SET value = value + NEW.readable WHERE key = 'readable_games'; END"_s, &error)
+        && exec(u"CREATE TRIGGER IF NOT EXISTS games_counted_out AFTER DELETE ON games BEGIN "
+                "UPDATE meta SET value = value - 1 WHERE key = 'stored_games'; "
+                "UPDATE meta SET value = value - OLD.readable WHERE key = 'readable_games'; END"_s, &error)
         && exec(u"PRAGMA user_version = 1"_s, &error) && exec(u"COMMIT"_s, &error);
     if (!made) {
+        *damaged = m_lastErrorWasDamage;
         exec(u"ROLLBACK"_s);
-        log(u"ERROR opening history: "_s + error);
+        if (!*damaged)
+            log(u"ERROR opening history: "_s + error);
     }
     return made;
 }
@@ -312,7 +380,7 @@ HistoryDatabase::Saved HistoryDatabase::append(const QString &text)
         query.prepare(u"INSERT INTO games (text, readable) VALUES (?, ?)"_s);
         query.addBindValue(text);
         query.addBindValue(isGame);
-        saved.ok = query.exec() && query.exec(u"SELECT count(*) FROM games"_s) && query.next();
+        saved.ok = query.exec() && query.exec(u"SELECT value FROM meta WHERE key = 'stored_games'"_s) && query.next();
         if (saved.ok)
             saved.count = query.value(0).toLongLong();
         else
@@ -344,7 +412,7 @@ HistoryDatabase::Page HistoryDatabase::newest(qint64 beforeId, int limit, bool w
         while (page.ok && query.next())
             page.rows.append({query.value(0).toLongLong(), query.value(1).toString()});
         if (page.ok && withCount) {
-            page.ok = query.exec(u"SELECT count(*) FROM games WHERE readable = 1"_s) && query.next();
+            page.ok = query.exec(u"SELECT value FROM meta WHERE key = 'readable_games'"_s) && query.next();
             if (page.ok)
                 page.readableCount = query.value(0).toLongLong();
         }

@@ -18,7 +18,9 @@
 //     id orders the games as they were stored; text is the record exactly
 //     as saved; readable is 1 when the text reads as a game (decided when
 //     the row is written), so counting and paging skip the others.
-//   meta(key TEXT PRIMARY KEY, value TEXT)
+//   meta(key TEXT PRIMARY KEY, value)
+//     stored_games, readable_games: the number of rows, and of readable
+//     ones, kept by two triggers.
 //     imported_preferences: a digest of the preference file's list of games
 //     once moved in, so an import cut short after its commit never runs twice.
 class HistoryDatabase
@@ -70,6 +72,15 @@ public:
     QStringList takeLog();
     // Called once the file was found damaged and started anew.
     void setReplacedHandler(std::function<void()> handler) { m_replaced = std::move(handler); }
+    // With a runner, the quick check of a file just opened is handed to it, to
+    // run elsewhere through quickCheck(), instead of holding up the first
+    // reader (a large history takes a second or more); without one it runs here.
+    void setCheckRunner(std::function<void(const QString &path)> runner) { m_checkRunner = std::move(runner); }
+    // SQLite's quick check of the file at `path` through a read-only
+    // connection of its own: the first problem found, or empty.
+    static QString quickCheck(const QString &path);
+    // The open file turned out damaged: keeps it aside and starts anew.
+    void replaceDamaged(const QString &problem);
 
 private:
     bool open();
@@ -78,7 +89,7 @@ private:
     // A reason when the file is plainly no database or cut short, else empty.
     QString damage() const;
     void keepAside(const QString &reason);
-    bool createSchema();
+    bool createSchema(bool *damaged);
     void importPreferences();
     bool exec(const QString &statement, QString *error = nullptr);
     // 1 when `text` reads as a game; otherwise logs why and gives 0.
@@ -89,6 +100,8 @@ private:
     QString m_preferencesPath;
     QString m_connection;
     bool m_open = false;
+    bool m_lastErrorWasDamage = false;
     QStringList m_log;
     std::function<void()> m_replaced;
+    std::function<void(const QString &)> m_checkRunner;
 };

@@ -24,17 +24,26 @@ Storage::Storage(const QString &folder, QObject *parent)
     m_thread->setObjectName(u"store"_s);
     m_worker->moveToThread(m_thread);
     m_database->setReplacedHandler([this] { deliver([this] { Q_EMIT historyReplaced(); }); });
+    m_checks.setMaxThreadCount(1);
+    m_database->setCheckRunner([this](const QString &path) {
+        m_checks.start([this, path] {
+            if (const QString problem = HistoryDatabase::quickCheck(path); !problem.isEmpty())
+                post([problem](HistoryDatabase &db) { db.replaceDamaged(problem); });
+        });
+    });
     m_thread->start();
 }
 
 Storage::~Storage()
 {
+    m_checks.waitForDone(); // a damage it finds is still dealt with below
     // Chores run in order, so this one comes after everything asked before.
     QMetaObject::invokeMethod(m_worker, [this] {
         m_database.reset(); // the connection closes on the thread that opened it
         QThread::currentThread()->quit();
     }, Qt::QueuedConnection);
     m_thread->wait();
+    m_checks.waitForDone(); // one started by the last chores; what it asks for is dropped
     // Results and log lines still on their way are handed over now.
     if (thread() == QThread::currentThread())
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);

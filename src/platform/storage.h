@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -89,4 +90,5 @@ private:
     QThread *m_thread;
     QObject *m_worker; // lives on m_thread; chores are queued to it
     std::unique_ptr<HistoryDatabase> m_database; // used on m_thread only
+    QThreadPool m_checks; // the database's quick check, beside the store thread
 };

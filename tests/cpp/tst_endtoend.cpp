@@ -4,6 +4,8 @@
 #include "platform/preferencestore.h"
 #include "platform/storage.h"
 
+#include "damageddatabase.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -197,6 +199,15 @@ class TestEndToEnd : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(model->property("loaded").toBool() && !model->property("loading").toBool(), 10000);
     }
 
+    void openHistoryFromWelcome()
+    {
+        QTRY_VERIFY(onScreen(u"welcomeScreen"_s));
+        STEP(click(u"startButton"_s));
+        QTRY_VERIFY(onScreen(u"setupScreen"_s));
+        STEP(click(u"historyButton"_s));
+        STEP(waitForHistory());
+    }
+
 private Q_SLOTS:
     void initTestCase() { AppSetup::prepareToolkit(); }
 
@@ -347,11 +358,7 @@ private Q_SLOTS:
 
         // The next start opens in English on the welcome screen and shows the same history.
         STEP(start());
-        QTRY_VERIFY(onScreen(u"welcomeScreen"_s));
-        STEP(click(u"startButton"_s));
-        QTRY_VERIFY(onScreen(u"setupScreen"_s));
-        STEP(click(u"historyButton"_s));
-        STEP(waitForHistory());
+        STEP(openHistoryFromWelcome());
         QTRY_COMPARE(cardWinners(), (QStringList{u"Ann"_s, u"Eve"_s}));
         QCOMPARE(item(u"cardDate"_s, cards().first())->property("text").toString().isEmpty(), false);
         stop();
@@ -432,13 +439,7 @@ private Q_SLOTS:
         }
     }
 
-    void damagedHistory_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("not a database") << u"garbage"_s;
-        QTest::newRow("cut short") << u"truncated"_s;
-        QTest::newRow("fails the quick check") << u"corrupt"_s;
-    }
+    void damagedHistory_data() { addDamageRows(); }
     // A damaged history file: the application starts, shows an empty history
     // that takes new games, and the file is kept aside as it was.
     void damagedHistory()
@@ -457,27 +458,20 @@ private Q_SLOTS:
         }
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QByteArray bytes = file.readAll();
+        const QByteArray bytes = damaged(file.readAll(), kind);
         file.close();
-        if (kind == u"garbage"_s) {
-            bytes.fill('#', 3000);
-        } else if (kind == u"truncated"_s) {
-            bytes.truncate(bytes.size() / 2);
-        } else {
-            for (qsizetype at = bytes.size() / 3; at < bytes.size() / 3 + 20000; ++at)
-                bytes[at] = char(at * 13);
-        }
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
         file.close();
 
         STEP(start());
-        QTRY_VERIFY(onScreen(u"welcomeScreen"_s));
-        STEP(click(u"startButton"_s));
-        QTRY_VERIFY(onScreen(u"setupScreen"_s));
-        STEP(click(u"historyButton"_s));
-        STEP(waitForHistory());
-        QCOMPARE(screen()->property("historyModel").value<QObject *>()->property("count").toInt(), 0);
+        STEP(openHistoryFromWelcome());
+        // The quick check runs beside the first reads; what it finds replaces what they showed.
+        QTRY_COMPARE_WITH_TIMEOUT(folder.entryList({u"history.sqlite.damaged-*"_s}, QDir::Files).isEmpty(), false,
+                                  10000);
+        QObject *model = screen()->property("historyModel").value<QObject *>();
+        QTRY_VERIFY(model->property("loaded").toBool() && !model->property("loading").toBool()
+                    && model->property("count").toInt() == 0);
         QCOMPARE(cardWinners(), QStringList());
         stop();
         QStringList aside = folder.entryList({u"history.sqlite.damaged-*"_s}, QDir::Files);

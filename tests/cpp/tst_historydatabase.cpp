@@ -5,6 +5,8 @@
 #include "platform/preferencestore.h"
 #include "platform/storage.h"
 
+#include "damageddatabase.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -205,13 +207,7 @@ private Q_SLOTS:
         }
     }
 
-    void damagedFile_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("not a database") << u"garbage"_s;
-        QTest::newRow("cut short") << u"truncated"_s;
-        QTest::newRow("fails the quick check") << u"corrupt"_s;
-    }
+    void damagedFile_data() { addDamageRows(); }
     // The file is kept aside byte for byte, the log says where, and an empty
     // history starts that takes new games.
     void damagedFile()
@@ -224,17 +220,8 @@ private Q_SLOTS:
                 texts << game(u"g%1"_s.arg(i), 500);
             QVERIFY(db->replaceAll(texts));
         }
-        QByteArray bytes = readAll(dbPath());
-        QVERIFY(bytes.size() > 100000);
-        if (kind == u"garbage"_s) {
-            bytes = QByteArray(5000, 'x');
-        } else if (kind == u"truncated"_s) {
-            bytes.truncate(bytes.size() / 2);
-        } else {
-            // Scribble over pages in the middle, leaving the header whole.
-            for (qsizetype at = bytes.size() / 3; at < bytes.size() / 3 + 40000; ++at)
-                bytes[at] = char(at * 7);
-        }
+        QVERIFY(readAll(dbPath()).size() > 100000);
+        const QByteArray bytes = damaged(readAll(dbPath()), kind);
         QVERIFY(writeAll(dbPath(), bytes));
 
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^Kept the damaged history database .* as "_s));
