@@ -10,6 +10,7 @@
 #include "game/player.h"
 #include "game/playerlist.h"
 #include "game/shotchoicemodel.h"
+#include "game/statisticsmodel.h"
 #include "game/winnerboard.h"
 #include "l10n/applocalizations.h"
 #include "platform/urlopener.h"
@@ -90,6 +91,13 @@ struct HistoryModelForeign
     Q_GADGET
     QML_FOREIGN(HistoryModel)
     QML_NAMED_ELEMENT(HistoryModel)
+};
+
+struct StatisticsModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(StatisticsModel)
+    QML_NAMED_ELEMENT(StatisticsModel)
 };
 
 // The history screen's formatters: scores, durations, counts, colours, ranks.

@@ -1,6 +1,7 @@
 #include "historydatabase.h"
 
 #include "game/gamerecord.h"
+#include "game/playerstatistics.h"
 #include "game/prefkeys.h"
 #include "preferencestore.h"
 
@@ -16,6 +17,7 @@
 
 #include <exception>
 #include <limits>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -90,26 +92,75 @@ QStringList HistoryDatabase::takeLog()
     return std::exchange(m_log, {});
 }
 
-QString HistoryDatabase::readError(const QString &text)
-{
-    try {
-        GameRecord::fromText(text);
-        return {};
-    } catch (const std::exception &e) {
-        const QString error = QString::fromUtf8(e.what());
-        return error.isEmpty() ? u"unreadable"_s : error;
-    }
-}
 
-int HistoryDatabase::readable(const QString &text)
+// Adds stored texts as the newest rows, each with its players' lines for the
+// statistics, through statements prepared once per batch.
+class HistoryDatabase::Inserter
 {
-    // Decided once, as the text comes in; the history never reads it again.
-    const QString error = readError(text);
-    if (error.isEmpty())
-        return 1;
-    log(u"ERROR reading game: "_s + error);
-    return 0;
-}
+public:
+    explicit Inserter(HistoryDatabase &db)
+        : m_db(db), m_game(QSqlDatabase::database(db.m_connection, false)),
+          m_line(QSqlDatabase::database(db.m_connection, false))
+    {
+        m_ok = m_game.prepare(u"INSERT INTO games (text, readable) VALUES (?, ?)"_s)
+            && m_line.prepare(u"INSERT INTO player_games (game_id, date, name, score, holes, won, won_in_playoff, "
+                              "played_playoff, s0, s1, s2, s3, s4, s5, s6, s7) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+        if (!m_ok)
+            m_error = errorText(m_game.lastError().isValid() ? m_game.lastError() : m_line.lastError());
+    }
+
+    bool add(const QString &text)
+    {
+        if (!m_ok)
+            return false;
+        // Decided once, as the text comes in; the history never reads it again.
+        std::optional<GameRecord> record;
+        try {
+            record = GameRecord::fromText(text);
+        } catch (const std::exception &e) {
+            const QString error = QString::fromUtf8(e.what());
+            m_db.log(u"ERROR reading game: "_s + (error.isEmpty() ? u"unreadable"_s : error));
+        }
+        m_game.bindValue(0, text);
+        m_game.bindValue(1, record ? 1 : 0);
+        if (!m_game.exec())
+            return fail(m_game);
+        if (!record)
+            return true;
+        const qint64 id = m_game.lastInsertId().toLongLong();
+        for (const PlayerStatistics::GameLine &line : PlayerStatistics::linesOf(*record)) {
+            m_line.bindValue(0, id);
+            m_line.bindValue(1, record->date);
+            m_line.bindValue(2, line.name);
+            m_line.bindValue(3, line.score);
+            m_line.bindValue(4, line.holes);
+            m_line.bindValue(5, line.won ? 1 : 0);
+            m_line.bindValue(6, line.wonInPlayoff ? 1 : 0);
+            m_line.bindValue(7, line.playedPlayoff ? 1 : 0);
+            for (int i = 0; i < int(line.shots.size()); ++i)
+                m_line.bindValue(8 + i, line.shots[size_t(i)]);
+            if (!m_line.exec())
+                return fail(m_line);
+        }
+        return true;
+    }
+    QString error() const { return m_error; }
+
+private:
+    bool fail(const QSqlQuery &query)
+    {
+        m_error = errorText(query.lastError());
+        m_ok = false;
+        return false;
+    }
+
+    HistoryDatabase &m_db;
+    QSqlQuery m_game;
+    QSqlQuery m_line;
+    bool m_ok = false;
+    QString m_error;
+};
 
 bool HistoryDatabase::exec(const QString &statement, QString *error)
 {
@@ -280,6 +331,15 @@ bool HistoryDatabase::createSchema(bool *damaged)
         && exec(u"CREATE TABLE IF NOT EXISTS games (id INTEGER PRIMARY KEY, text TEXT NOT NULL, "
                 "readable INTEGER NOT NULL)"_s, &error)
         && exec(u"CREATE INDEX IF NOT EXISTS games_readable ON games (readable, id)"_s, &error)
+        && exec(u"CREATE TABLE IF NOT EXISTS player_games (game_id INTEGER NOT NULL, date TEXT NOT NULL, "
+                "name TEXT NOT NULL, score INTEGER NOT NULL, holes INTEGER NOT NULL, won INTEGER NOT NULL, "
+                "won_in_playoff INTEGER NOT NULL, played_playoff INTEGER NOT NULL, s0 INTEGER NOT NULL, "
+                "s1 INTEGER NOT NULL, s2 INTEGER NOT NULL, s3 INTEGER NOT NULL, s4 INTEGER NOT NULL, "
+                "s5 INTEGER NOT NULL, s6 INTEGER NOT NULL, s7 INTEGER NOT NULL)"_s, &error)
+        && exec(u"CREATE INDEX IF NOT EXISTS player_games_name ON player_games (name, game_id)"_s, &error)
+        && exec(u"CREATE INDEX IF NOT EXISTS player_games_game ON player_games (game_id)"_s, &error)
+        && exec(u"CREATE TRIGGER IF NOT EXISTS games_lines_out AFTER DELETE ON games BEGIN "
+                "DELETE FROM player_games WHERE game_id = OLD.id; END"_s, &error)
         && exec(u"CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value NOT NULL)"_s, &error)
         // Counted as rows come and go: counting a large history takes a while.
         && exec(u"INSERT OR IGNORE INTO meta (key, value) VALUES ('stored_games', 0), ('readable_games', 0)"_s,
@@ -324,22 +384,22 @@ void HistoryDatabase::importPreferences()
             error = errorText(query.lastError());
     }
     if (moved && !alreadyIn) {
-        QSqlQuery insert(QSqlDatabase::database(m_connection, false));
-        moved = insert.prepare(u"INSERT INTO games (text, readable) VALUES (?, ?)"_s);
-        for (qsizetype i = 0; moved && i < texts.size(); ++i) {
-            insert.bindValue(0, texts.at(i));
-            insert.bindValue(1, readable(texts.at(i)));
-            moved = insert.exec();
+        {
+            Inserter inserter(*this);
+            for (qsizetype i = 0; moved && i < texts.size(); ++i)
+                moved = inserter.add(texts.at(i));
+            if (!moved)
+                error = inserter.error();
         }
+        QSqlQuery insert(QSqlDatabase::database(m_connection, false));
         if (moved) {
-            insert.finish();
             moved = insert.prepare(u"INSERT OR REPLACE INTO meta (key, value) VALUES (?, ?)"_s);
             insert.addBindValue(importedKey);
             insert.addBindValue(QString::fromLatin1(sum));
             moved = moved && insert.exec();
+            if (!moved)
+                error = errorText(insert.lastError());
         }
-        if (!moved)
-            error = errorText(insert.lastError());
     }
     moved = moved && exec(u"COMMIT"_s, &error);
     if (!moved) {
@@ -372,15 +432,17 @@ HistoryDatabase::Saved HistoryDatabase::append(const QString &text)
         saved.error = u"cannot open "_s + m_path;
         return saved;
     }
-    const int isGame = readable(text);
     if (!exec(u"BEGIN IMMEDIATE"_s, &saved.error))
         return saved;
     {
+        Inserter inserter(*this);
+        saved.ok = inserter.add(text);
+        if (!saved.ok)
+            saved.error = inserter.error();
+    }
+    if (saved.ok) {
         QSqlQuery query(QSqlDatabase::database(m_connection, false));
-        query.prepare(u"INSERT INTO games (text, readable) VALUES (?, ?)"_s);
-        query.addBindValue(text);
-        query.addBindValue(isGame);
-        saved.ok = query.exec() && query.exec(u"SELECT value FROM meta WHERE key = 'stored_games'"_s) && query.next();
+        saved.ok = query.exec(u"SELECT value FROM meta WHERE key = 'stored_games'"_s) && query.next();
         if (saved.ok)
             saved.count = query.value(0).toLongLong();
         else
@@ -461,16 +523,74 @@ bool HistoryDatabase::replaceAll(const QStringList &texts)
         return false;
     bool done = exec(u"DELETE FROM games"_s);
     {
-        QSqlQuery insert(QSqlDatabase::database(m_connection, false));
-        done = done && insert.prepare(u"INSERT INTO games (text, readable) VALUES (?, ?)"_s);
-        for (qsizetype i = 0; done && i < texts.size(); ++i) {
-            insert.bindValue(0, texts.at(i));
-            insert.bindValue(1, readable(texts.at(i)));
-            done = insert.exec();
-        }
+        Inserter inserter(*this);
+        for (qsizetype i = 0; done && i < texts.size(); ++i)
+            done = inserter.add(texts.at(i));
     }
     done = done && exec(u"COMMIT"_s);
     if (!done)
         exec(u"ROLLBACK"_s);
     return done;
+}
+
+QList<PlayerStatistics::Totals> HistoryDatabase::playerTotals(bool *ok)
+{
+    QList<PlayerStatistics::Totals> players;
+    *ok = open();
+    if (!*ok)
+        return players;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    // The best game's date: the first game with the lowest score.
+    *ok = query.exec(u"SELECT name, count(*), sum(won), sum(won_in_playoff), sum(score), sum(holes), min(score), "
+                     "(SELECT best.date FROM player_games AS best WHERE best.name = player_games.name "
+                     "ORDER BY best.score, best.game_id LIMIT 1), sum(played_playoff), sum(s0), sum(s1), sum(s2), sum(s3), sum(s4), sum(s5), sum(s6), "
+                     "sum(s7) FROM player_games GROUP BY name "
+                     "ORDER BY sum(won) DESC, CAST(sum(score) AS REAL) / max(sum(holes), 1), min(game_id)"_s);
+    while (*ok && query.next()) {
+        PlayerStatistics::Totals player;
+        player.name = query.value(0).toString();
+        player.games = query.value(1).toInt();
+        player.won = query.value(2).toInt();
+        player.playoffWins = query.value(3).toInt();
+        player.points = query.value(4).toLongLong();
+        player.holes = query.value(5).toLongLong();
+        player.bestScore = query.value(6).toInt();
+        player.bestDate = query.value(7).toString();
+        player.playoffs = query.value(8).toInt();
+        for (int i = 0; i < int(player.shots.size()); ++i)
+            player.shots[size_t(i)] = query.value(9 + i).toLongLong();
+        players.append(player);
+    }
+    if (!*ok)
+        log(u"ERROR reading statistics: "_s + errorText(query.lastError()));
+    return players;
+}
+
+QList<HistoryDatabase::PlayedGame> HistoryDatabase::playerGames(const QString &name)
+{
+    QList<PlayedGame> games;
+    if (!open())
+        return games;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(u"SELECT date, score FROM player_games WHERE name = ? ORDER BY game_id"_s);
+    query.addBindValue(name);
+    if (query.exec()) {
+        while (query.next())
+            games.append({query.value(0).toString(), query.value(1).toInt()});
+    }
+    return games;
+}
+
+qint64 HistoryDatabase::unreadableCount()
+{
+    if (!open())
+        return 0;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    if (!query.exec(u"SELECT (SELECT value FROM meta WHERE key = 'stored_games') - "
+                    "(SELECT value FROM meta WHERE key = 'readable_games')"_s)
+        || !query.next())
+        return 0;
+    return query.value(0).toLongLong();
 }

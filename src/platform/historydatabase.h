@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "game/playerstatistics.h"
+
 #include <functional>
 
 // The finished games in an SQLite file, one row per stored text, oldest
@@ -18,6 +20,11 @@
 //     id orders the games as they were stored; text is the record exactly
 //     as saved; readable is 1 when the text reads as a game (decided when
 //     the row is written), so counting and paging skip the others.
+//   player_games(game_id, date, name, score, holes, won, won_in_playoff,
+//                played_playoff, s0 ... s7)
+//     one line per player of each readable game, read from its text as it
+//     is written, for the statistics; s0 to s7 count the shots per category
+//     of the points table, best first.
 //   meta(key TEXT PRIMARY KEY, value)
 //     stored_games, readable_games: the number of rows, and of readable
 //     ones, kept by two triggers.
@@ -65,8 +72,18 @@ public:
     // Replaces the whole history with `texts`, oldest first (tests and benchmarks).
     bool replaceAll(const QStringList &texts);
 
-    // Why `text` does not read as a game; empty when it does.
-    static QString readError(const QString &text);
+    // Every player of the readable games with their totals: most games won
+    // first, then the lowest average per hole, then the name met first.
+    QList<PlayerStatistics::Totals> playerTotals(bool *ok);
+    struct PlayedGame
+    {
+        QString date;
+        int score = 0;
+    };
+    // The games of the player called `name`, oldest first.
+    QList<PlayedGame> playerGames(const QString &name);
+    // Stored texts that do not read as a game.
+    qint64 unreadableCount();
 
     // Log lines written since the last call, for the window's thread to print.
     QStringList takeLog();
@@ -92,8 +109,7 @@ private:
     bool createSchema(bool *damaged);
     void importPreferences();
     bool exec(const QString &statement, QString *error = nullptr);
-    // 1 when `text` reads as a game; otherwise logs why and gives 0.
-    int readable(const QString &text);
+    class Inserter;
     void log(const QString &line) { m_log.append(line); }
 
     QString m_path;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+struct GameRecord;
+
+// What the statistics count of one player in one stored game, and of one
+// player over all of them. Players are matched by name, as the game does.
+namespace PlayerStatistics {
+
+// Shots per category, in the points table's order (best to worst).
+using ShotCounts = std::array<int, 8>;
+
+struct GameLine
+{
+    QString name;
+    int score = 0;          // the game score, playoff points not included
+    int holes = 0;          // regular holes with a recorded shot
+    bool won = false;
+    bool wonInPlayoff = false;
+    bool playedPlayoff = false;
+    ShotCounts shots{};     // every recorded shot, playoff shots included
+};
+
+// One line per player entry of a readable record.
+QList<GameLine> linesOf(const GameRecord &record);
+
+struct Totals
+{
+    QString name;
+    int games = 0;
+    int won = 0;
+    int playoffWins = 0;
+    qint64 points = 0; // sum of game scores
+    qint64 holes = 0;
+    int bestScore = 0;
+    QString bestDate;
+    int playoffs = 0;
+    std::array<qint64, 8> shots{};
+
+    double averagePerHole() const { return holes > 0 ? double(points) / double(holes) : 0.0; }
+};
+
+// "-1.25", "0.00", "+0.50": two decimals, signed as scores are.
+QString formatAverage(double average);
+
+} // namespace PlayerStatistics
