@@ -141,6 +141,11 @@ int GameEngine::currentRound() const
     return m_activePlayers.isEmpty() ? 1 : m_totalShots / int(m_activePlayers.size()) + 1;
 }
 
+int GameEngine::shownRound() const
+{
+    return std::min(currentRound(), m_totalRounds);
+}
+
 bool GameEngine::isLastRound() const
 {
     return currentRound() == m_totalRounds;
@@ -250,6 +255,16 @@ void GameEngine::dropPlayers()
     m_inputLocked = false;
     m_finished = true;
     m_expandedIndex = noRow;
+    Q_EMIT stateChanged();
+}
+
+void GameEngine::abandon()
+{
+    m_turnTimer->stop();
+    if (m_finished && !m_inputLocked)
+        return;
+    m_inputLocked = false;
+    m_finished = true;
     Q_EMIT stateChanged();
 }
 

@@ -44,6 +44,8 @@ class GameEngine : public QObject
     Q_PROPERTY(int totalShotsLimit READ totalShotsLimit NOTIFY stateChanged)
     Q_PROPERTY(Player *currentPlayer READ currentPlayer NOTIFY stateChanged)
     Q_PROPERTY(int currentRound READ currentRound NOTIFY stateChanged)
+    // The hole the header names: the current one, and the last one once all shots are in.
+    Q_PROPERTY(int shownRound READ shownRound NOTIFY stateChanged)
     Q_PROPERTY(bool _isLastRound READ isLastRound NOTIFY stateChanged)
     Q_PROPERTY(QVariantList sortedPlayers READ sortedPlayersForQml NOTIFY stateChanged)
 
@@ -86,12 +88,18 @@ public:
     int totalShotsLimit() const;
     Player *currentPlayer() const;
     int currentRound() const;
+    int shownRound() const;
     bool isLastRound() const;
     // A fresh list each time; the players themselves are shared.
     QList<Player *> sortedPlayers() const;
 
     // Set up the state from the arguments. Once; later calls do nothing.
     Q_INVOKABLE void start();
+
+    // The screen is being left (abandoned, popped or replaced): the pending
+    // turn is dropped and play never ends from here, so nothing is saved and
+    // the stack is not moved. Lasts for the engine's life.
+    Q_INVOKABLE void abandon();
 
     // A scoring press: records one shot for the current player and passes the
     // turn after the delay. Ignored while locked, after the end, and for

@@ -58,8 +58,12 @@ Page {
     function _onWillPop() {
         const dialog = abandonComponent.createObject(root.Overlay.overlay) as AbandonDialog;
         dialog.answered.connect(leave => {
-            if (leave)
-                root.leaveRequested();
+            if (!leave || !root)
+                return;
+            // Leaving wins over a turn that is about to pass: from here on
+            // this screen ends, saves and moves nothing.
+            engine.abandon();
+            root.leaveRequested();
         });
         root._showDialog(dialog);
     }
@@ -70,10 +74,9 @@ Page {
     property Item _focusBeforeDialog: null
     function _showDialog(dialog: Popup) {
         root._focusBeforeDialog = root.Window.activeFocusItem;
-        dialog.closed.connect(() => {
-            dialog.destroy();
-            root._restoreFocus();
-        });
+        // The dialog goes by itself: this screen may be gone by the end of
+        // the closing animation, and with it every function of this file.
+        dialog.closed.connect(dialog, dialog.destroy);
         root.openDialog = dialog;
         dialog.open();
     }
@@ -119,6 +122,13 @@ Page {
     // The dialog on screen, if any. A correction still open when play ends is
     // closed without a change.
     property QtObject openDialog: null
+    Connections {
+        target: root.openDialog
+        ignoreUnknownSignals: true
+        function onClosed() {
+            root._restoreFocus();
+        }
+    }
     Component.onDestruction: {
         if (root.openDialog)
             root.openDialog.destroy();
@@ -168,6 +178,8 @@ Page {
     }
 
     Keys.onEscapePressed: root._onWillPop()
+    // However the screen leaves the stack, its deferred steps end with it.
+    StackView.onRemoved: engine.abandon()
 
     header: ToolBar {
         Material.background: root.schemeTitleBar
@@ -264,7 +276,7 @@ Page {
                     Text {
                         objectName: "holeLine"
                         text: (root.isPlayoff ? "Playoff – Hole " : root.l10n.t("hole") + " ")
-                              + engine.currentRound + " / " + root.totalRounds
+                              + engine.shownRound + " / " + root.totalRounds
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         color: "#B3FFFFFF"

@@ -45,18 +45,25 @@ QtObject {
                 if (screens.stack.currentItem === game)
                     screens.stack.pop();
             }
-            onWinnerDecided: (won, winner) => screens.stack.replace(screens.winner, {
-                players: game.players,
-                wonInPlayoff: won,
-                playoffWinner: winner
-            })
-            onPlayoffRequired: (tied, round, start, regular) => screens.stack.replace(screens.playoff, {
-                players: game.players,
-                tiedPlayers: tied,
-                playoffRound: round,
-                startTime: start,
-                regularTotalRounds: regular
-            })
+            // Only the screen on show moves the stack: one being left moves nothing.
+            onWinnerDecided: (won, winner) => {
+                if (screens.stack.currentItem === game)
+                    screens.stack.replace(screens.winner, {
+                        players: game.players,
+                        wonInPlayoff: won,
+                        playoffWinner: winner
+                    });
+            }
+            onPlayoffRequired: (tied, round, start, regular) => {
+                if (screens.stack.currentItem === game)
+                    screens.stack.replace(screens.playoff, {
+                        players: game.players,
+                        tiedPlayers: tied,
+                        playoffRound: round,
+                        startTime: start,
+                        regularTotalRounds: regular
+                    });
+            }
         }
     }
 

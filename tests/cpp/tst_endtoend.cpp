@@ -3,6 +3,7 @@
 #include "platform/preferencestore.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -47,6 +48,15 @@ QList<QQuickItem *> findAll(QQuickItem *root, const QString &name)
     for (QQuickItem *child : root->childItems())
         found << findAll(child, name);
     return found;
+}
+
+// Every message of the application while a test watches it.
+QStringList capturedLog;
+QtMessageHandler previousHandler = nullptr;
+void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    capturedLog << message;
+    previousHandler(type, context, message);
 }
 
 // Helpers report failures through QTest; the test stops at the first one.
@@ -182,8 +192,75 @@ class TestEndToEnd : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(model->property("loaded").toBool() && !model->property("loading").toBool(), 10000);
     }
 
+    // A fresh store in English, then the setup screen filled in and PLAY.
+    void startGame(const QStringList &names, int holes)
+    {
+        QDir folder = QFileInfo(PreferenceStore::defaultFilePath()).dir();
+        folder.removeRecursively();
+        QVERIFY(PreferenceStore().setString(u"app_language"_s, u"en"_s));
+        STEP(start());
+        QTRY_VERIFY(onScreen(u"welcomeScreen"_s));
+        STEP(click(u"startButton"_s));
+        QTRY_VERIFY(onScreen(u"setupScreen"_s));
+        QQuickItem *setup = screen();
+        STEP(type(item(u"nameField"_s, setup), names.first()));
+        for (const QString &name : names.mid(1)) {
+            const int rows = int(findAll(setup, u"nameField"_s).size());
+            STEP(click(u"addPlayerButton"_s));
+            QTRY_COMPARE(int(findAll(setup, u"nameField"_s).size()), rows + 1);
+            STEP(type(findAll(setup, u"nameField"_s).last(), name));
+        }
+        STEP(type(item(u"holesField"_s, setup), QString::number(holes)));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        STEP(click(u"playButton"_s));
+        QTRY_VERIFY(onScreen(u"gameScreen"_s));
+    }
+    // The number of stored games, as the history screen counts them.
+    int storedGameCount()
+    {
+        if (!onScreen(u"historyScreen"_s)) {
+            click(u"historyButton"_s);
+            waitForHistory();
+        }
+        return screen()->property("historyModel").value<QObject *>()->property("count").toInt();
+    }
+
 private Q_SLOTS:
     void initTestCase() { AppSetup::prepareToolkit(); }
+    void cleanup()
+    {
+        if (previousHandler)
+            qInstallMessageHandler(previousHandler);
+        previousHandler = nullptr;
+        capturedLog.clear();
+        stop();
+    }
+
+    // "Abandon" answered just before the last shot's turn passes: the game is
+    // left, nothing is saved and the winner screen never comes.
+    void abandonAsTheLastTurnPasses()
+    {
+        previousHandler = qInstallMessageHandler(captureMessage);
+        STEP(startGame({u"Ann"_s, u"Bob"_s}, 1));
+        QQuickItem *game = screen();
+        STEP(shoot(-4));
+        STEP(click(u"btnFairway"_s, game)); // Bob's shot, the last of the game
+        QElapsedTimer sinceShot;
+        sinceShot.start();
+        STEP(click(u"backButton"_s, game));
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = game->property("openDialog").value<QObject *>()) && dialog->property("opened").toBool());
+        QVERIFY2(sinceShot.elapsed() < 780, "the question came too late to answer it within the turn delay");
+        while (sinceShot.elapsed() < 780)
+            QTest::qWait(5);
+        STEP(click(u"abandonButton"_s));
+        QTest::qWait(1500);
+        QTRY_VERIFY(onScreen(u"setupScreen"_s));
+        QCOMPARE(stack()->property("depth").toInt(), 1);
+        QCOMPARE(storedGameCount(), 0);
+        const QStringList errors = capturedLog.filter(u"Error"_s, Qt::CaseInsensitive);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+    }
 
     void evening()
     {

@@ -136,6 +136,33 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m_store)); // nothing saved, not even the last session
     }
 
+    // The screen left within the delay after the last shot: the turn never
+    // passes, nothing is saved, the stack is not moved.
+    void abandonedWithinLockDoesNothing()
+    {
+        PlayerList list({u"Ann"_s, u"Bob"_s});
+        auto engine = makeEngine(&list, 1, GameEngine::defaultTurnDelayMs);
+        engine->start();
+        QSignalSpy winner(engine.get(), &GameEngine::winnerDecided);
+        QSignalSpy playoff(engine.get(), &GameEngine::playoffRequired);
+        QSignalSpy fairPlay(engine.get(), &GameEngine::fairPlayCheckDue);
+        shoot(*engine, -4);
+        fairPlay.clear();
+        engine->_applyPoints(0); // Bob's shot ends the game...
+        QTest::qWait(GameEngine::defaultTurnDelayMs - 100);
+        engine->abandon(); // ...but the screen is left first
+        QTest::qWait(GameEngine::defaultTurnDelayMs);
+        QCOMPARE(winner.count(), 0);
+        QCOMPARE(playoff.count(), 0);
+        QCOMPARE(fairPlay.count(), 0);
+        QCOMPARE(engine->totalShots(), 1);
+        QVERIFY(!QFile::exists(m_store));
+        // And no press is taken afterwards.
+        engine->_applyPoints(-1);
+        QCOMPARE(list.at(1)->shots(), 1);
+        QVERIFY(!engine->inputLocked());
+    }
+
     void turnOrderAndRound_data()
     {
         QTest::addColumn<int>("playerCount");
@@ -145,12 +172,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("round");
         QTest::addColumn<bool>("lastRound");
         QTest::addColumn<bool>("finished");
-        QTest::newRow("start") << 3 << 9 << 0 << 0 << 1 << false << false;
-        QTest::newRow("third turn of hole 1") << 3 << 9 << 2 << 2 << 1 << false << false;
-        QTest::newRow("hole 2 after 4 shots") << 3 << 9 << 4 << 1 << 2 << false << false;
-        QTest::newRow("last hole") << 2 << 3 << 5 << 1 << 3 << true << false;
-        QTest::newRow("all 6 shots in") << 2 << 3 << 6 << 0 << 4 << false << true;
-        QTest::newRow("one player, one hole") << 1 << 1 << 1 << 0 << 2 << false << true;
+        QTest::addColumn<int>("shownRound");
+        QTest::newRow("start") << 3 << 9 << 0 << 0 << 1 << false << false << 1;
+        QTest::newRow("third turn of hole 1") << 3 << 9 << 2 << 2 << 1 << false << false << 1;
+        QTest::newRow("hole 2 after 4 shots") << 3 << 9 << 4 << 1 << 2 << false << false << 2;
+        QTest::newRow("last hole") << 2 << 3 << 5 << 1 << 3 << true << false << 3;
+        // Until the screen is replaced the header keeps naming the last hole.
+        QTest::newRow("all 6 shots in") << 2 << 3 << 6 << 0 << 4 << false << true << 3;
+        QTest::newRow("one player, one hole") << 1 << 1 << 1 << 0 << 2 << false << true << 1;
     }
     void turnOrderAndRound()
     {
@@ -172,6 +201,7 @@ private Q_SLOTS:
         QTEST(engine->currentPlayerIndex(), "current");
         QTEST(engine->currentRound(), "round");
         QTEST(engine->isLastRound(), "lastRound");
+        QTEST(engine->shownRound(), "shownRound");
         QTEST(engine->finished(), "finished");
         QCOMPARE(winner.count(), engine->finished() ? 1 : 0);
         for (int i = 0; i < playerCount; ++i)
