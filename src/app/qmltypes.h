@@ -7,6 +7,7 @@
 #include "game/historyformat.h"
 #include "game/historymodel.h"
 #include "game/historystore.h"
+#include "game/leaderboardmodel.h"
 #include "game/player.h"
 #include "game/playerlist.h"
 #include "game/shotchoicemodel.h"
@@ -59,6 +60,14 @@ struct ShotChoiceModelForeign
     Q_GADGET
     QML_FOREIGN(ShotChoiceModel)
     QML_NAMED_ELEMENT(ShotChoiceModel)
+};
+
+struct LeaderboardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LeaderboardModel)
+    QML_NAMED_ELEMENT(LeaderboardModel)
+    QML_UNCREATABLE("Read through GameEngine.leaderboard")
 };
 
 struct PlayerListForeign

@@ -16,8 +16,10 @@ using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
 GameEngine::GameEngine(QObject *parent)
-    : QObject(parent), m_turnTimer(new QTimer(this)), m_clock([] { return QDateTime::currentDateTime(); })
+    : QObject(parent), m_turnTimer(new QTimer(this)), m_leaderboard(new LeaderboardModel(this)),
+      m_clock([] { return QDateTime::currentDateTime(); })
 {
+    connect(this, &GameEngine::stateChanged, m_leaderboard, &LeaderboardModel::refresh);
     m_turnTimer->setSingleShot(true);
     // A coarse timer may fire up to 5 % early; the turn must not pass before 900 ms.
     m_turnTimer->setTimerType(Qt::PreciseTimer);

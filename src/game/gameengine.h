@@ -1,5 +1,6 @@
 #pragma once
 
+#include "leaderboardmodel.h"
 #include "playerlist.h"
 
 #include <QDateTime>
@@ -48,6 +49,8 @@ class GameEngine : public QObject
     Q_PROPERTY(int shownRound READ shownRound NOTIFY stateChanged)
     Q_PROPERTY(bool _isLastRound READ isLastRound NOTIFY stateChanged)
     Q_PROPERTY(QVariantList sortedPlayers READ sortedPlayersForQml NOTIFY stateChanged)
+    // What the leaderboard shows, row by row; follows every change of the state.
+    Q_PROPERTY(LeaderboardModel *leaderboard READ leaderboard CONSTANT)
 
 public:
     static constexpr int defaultTurnDelayMs = 900;
@@ -92,6 +95,7 @@ public:
     bool isLastRound() const;
     // A fresh list each time; the players themselves are shared.
     QList<Player *> sortedPlayers() const;
+    LeaderboardModel *leaderboard() const { return m_leaderboard; }
 
     // Set up the state from the arguments. Once; later calls do nothing.
     Q_INVOKABLE void start();
@@ -187,6 +191,7 @@ private:
     bool m_finished = false;
 
     QTimer *m_turnTimer;
+    LeaderboardModel *m_leaderboard;
     std::function<QDateTime()> m_clock;
     QString m_storeFilePath;
 };

@@ -46,13 +46,8 @@ Page {
     readonly property color schemeFooter: root.isPlayoff ? "#FFFBE9E7" : "#FFE8F5E9"
     readonly property color schemeFooterText: root.isPlayoff ? "#FFF4511E" : "#FF388E3C"
 
-    function _shotColor(points: int): color {
-        return Theme.shotColor(points);
-    }
-
-    function signedPoints(points: int): string {
-        return points >= 0 ? "+" + points : String(points);
-    }
+    // A leaderboard longer than its space gets a scroll bar beside the columns, not over HIST.
+    readonly property real leaderboardScrollSpace: leaderboardBar.size < 1 ? leaderboardBar.width : 0
 
     // Every way off this screen asks first.
     function _onWillPop() {
@@ -344,18 +339,22 @@ Page {
         }
 
         RowLayout {
+            objectName: "leaderboardHeadings"
             Layout.fillWidth: true
             Layout.topMargin: 6
             Layout.bottomMargin: 6
+            Layout.rightMargin: root.leaderboardScrollSpace
             spacing: 0
             Item { implicitWidth: 40 }
             Label {
+                objectName: "playerHeading"
                 Layout.fillWidth: true
                 text: root.l10n.t("player_col")
                 font.bold: true
                 font.pixelSize: 13
             }
             Label {
+                objectName: "scoreHeading"
                 Layout.preferredWidth: 60
                 horizontalAlignment: Text.AlignHCenter
                 text: root.l10n.t("score_col")
@@ -363,6 +362,7 @@ Page {
                 font.pixelSize: 13
             }
             Label {
+                objectName: "holeHeading"
                 Layout.preferredWidth: 50
                 horizontalAlignment: Text.AlignHCenter
                 text: root.l10n.t("hole_col")
@@ -370,6 +370,7 @@ Page {
                 font.pixelSize: 13
             }
             Label {
+                objectName: "histHeading"
                 Layout.preferredWidth: 36
                 horizontalAlignment: Text.AlignHCenter
                 text: root.l10n.t("hist_col")
@@ -384,9 +385,12 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: engine.sortedPlayers
+            model: engine.leaderboard
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                id: leaderboardBar
+                objectName: "leaderboardScrollBar"
+            }
             delegate: LeaderboardEntry {}
         }
     }
@@ -413,42 +417,29 @@ Page {
     }
 
     // One leaderboard position: the row and, when open, the player's shots.
+    // Everything it shows comes from the leaderboard model.
     component LeaderboardEntry: Column {
         id: entry
         required property int index
-        required property Player modelData
-        readonly property Player player: entry.modelData
-        readonly property bool inPlayoff: root.isPlayoff && engine.isPlayoffParticipant(entry.player)
-        property bool canOpen: false
-        property int holes: 0
+        required property Player player
+        required property string name
+        required property string scoreText
+        required property int holes
+        required property bool canOpen
+        required property bool inPlayoff
+        required property bool open
+        required property var shots
+        required property int shotCount
 
-        // Every change of the engine (a shot, the turn, a correction) redraws the
-        // entry: its values and the open column's newest-entry-only view.
-        function redraw() {
-            entry.canOpen = engine.canExpand(entry.player);
-            entry.holes = engine.holesPlayed(entry.player);
-            entry.showAll = false;
-        }
-        Component.onCompleted: entry.redraw()
-        Connections {
-            target: engine
-            function onStateChanged() { entry.redraw(); }
-        }
-        readonly property bool open: entry.index === engine._expandedIndex
-        readonly property var shots: root.isPlayoff ? entry.player.playoffHistory : entry.player.history
-        property bool showAll: false
-        readonly property string scoreText: engine.formatScore(entry.inPlayoff ? entry.player.playoffScore
-                                                                               : entry.player.score)
-
-        width: ListView.view.width
+        width: ListView.view.width - root.leaderboardScrollSpace
 
         PlainButton {
             id: rowButton
             objectName: "row" + entry.index
             width: entry.width
             height: 48
-            text: entry.player.name
-            Accessible.name: entry.player.name + ", " + entry.scoreText
+            text: entry.name
+            Accessible.name: entry.name + ", " + entry.scoreText
             focusPolicy: entry.canOpen ? Qt.StrongFocus : Qt.NoFocus
             onClicked: {
                 if (entry.canOpen)
@@ -473,15 +464,17 @@ Page {
                     Layout.fillWidth: true
                     spacing: 6
                     Text {
+                        objectName: "rowName"
                         Layout.fillWidth: true
                         Layout.maximumWidth: Math.ceil(implicitWidth) + 1
-                        text: entry.player.name
+                        text: entry.name
                         textFormat: Text.PlainText
                         font.pixelSize: 16
                         font.bold: true
                         elide: Text.ElideRight
                     }
                     Rectangle {
+                        objectName: "playoffTag"
                         visible: entry.inPlayoff
                         implicitWidth: 54
                         implicitHeight: 16
@@ -498,6 +491,7 @@ Page {
                     Item { Layout.fillWidth: true }
                 }
                 Text {
+                    objectName: "rowScore"
                     Layout.preferredWidth: 60
                     horizontalAlignment: Text.AlignHCenter
                     text: entry.scoreText
@@ -505,17 +499,24 @@ Page {
                     font.bold: true
                 }
                 Text {
+                    objectName: "rowHoles"
                     Layout.preferredWidth: 50
                     horizontalAlignment: Text.AlignHCenter
                     text: entry.holes
                     font.pixelSize: 16
                     color: "#8A000000"
                 }
-                MaterialIcon {
+                // The column stays when there is no chevron, so the others keep their places.
+                Item {
+                    objectName: "rowChevron"
                     Layout.preferredWidth: 36
-                    visible: entry.canOpen
-                    icon: entry.open ? Icons.expandLess : Icons.expandMore
-                    color: root.schemeChevron
+                    Layout.fillHeight: true
+                    MaterialIcon {
+                        anchors.centerIn: parent
+                        visible: entry.canOpen
+                        icon: entry.open ? Icons.expandLess : Icons.expandMore
+                        color: root.schemeChevron
+                    }
                 }
             }
         }
@@ -524,7 +525,7 @@ Page {
         Item {
             width: entry.width
             height: visible ? historyBox.height + 6 : 0
-            visible: entry.open && entry.shots.length > 0
+            visible: entry.open && entry.shotCount > 0
 
             Rectangle {
                 id: historyBox
@@ -541,7 +542,7 @@ Page {
                     width: parent.width
 
                     Repeater {
-                        model: entry.showAll ? entry.shots : entry.shots.slice(0, 1)
+                        model: entry.shots
                         delegate: ShotLine {
                             objectName: "shotLine" + index
                             player: entry.player
@@ -550,13 +551,14 @@ Page {
                     PlainButton {
                         id: footer
                         objectName: "historyFooter"
-                        visible: entry.shots.length >= 2
+                        readonly property bool showAll: engine.leaderboard.showAll
+                        visible: entry.shotCount >= 2
                         width: parent.width
                         height: visible ? footerRow.implicitHeight + 12 : 0
-                        text: entry.showAll ? root.l10n.t("close")
-                                            : "+ " + (entry.shots.length - 1) + " " + root.l10n.t("hist_col").toLowerCase()
+                        text: footer.showAll ? root.l10n.t("close")
+                                             : "+ " + (entry.shotCount - 1) + " " + root.l10n.t("hist_col").toLowerCase()
                         Accessible.name: footer.text
-                        onClicked: entry.showAll = !entry.showAll
+                        onClicked: engine.leaderboard.showAll = !footer.showAll
 
                         Rectangle {
                             anchors.fill: parent
@@ -581,7 +583,7 @@ Page {
                             spacing: 4
                             MaterialIcon {
                                 anchors.verticalCenter: parent.verticalCenter
-                                icon: entry.showAll ? Icons.expandLess : Icons.expandMore
+                                icon: footer.showAll ? Icons.expandLess : Icons.expandMore
                                 size: 16
                                 color: root.schemeFooterText
                             }
@@ -610,7 +612,7 @@ Page {
         enabled: !root.isPlayoff
         focusPolicy: root.isPlayoff ? Qt.NoFocus : Qt.StrongFocus
         text: root.l10n.t("hole") + " " + line.modelData.shot + ", " + line.modelData.label + ", "
-              + root.signedPoints(line.modelData.points)
+              + line.modelData.pointsText
         Accessible.name: line.text
         onClicked: root._openCorrectScore(line.player, line.index)
 
@@ -634,10 +636,10 @@ Page {
                 elide: Text.ElideRight
             }
             Text {
-                text: root.signedPoints(line.modelData.points)
+                text: line.modelData.pointsText
                 font.pixelSize: 13
                 font.bold: true
-                color: root._shotColor(line.modelData.points)
+                color: Theme.shotColor(line.modelData.points)
             }
             MaterialIcon {
                 Layout.rightMargin: 10

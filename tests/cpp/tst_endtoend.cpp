@@ -262,6 +262,41 @@ private Q_SLOTS:
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
     }
 
+    // Each playoff hole's leaderboard shows the playoff scores of the players
+    // in it, tagged and tinted, from its first frame and after every shot.
+    void playoffLeaderboard()
+    {
+        STEP(startGame({u"Ann"_s, u"Bob"_s, u"Cy"_s}, 1));
+        STEP(shoot(-4));
+        STEP(shoot(-4));
+        STEP(shoot(0));
+        QTRY_VERIFY(onScreen(u"playoffScreen"_s));
+        for (int hole = 1; hole <= 2; ++hole) {
+            STEP(click(u"startPlayoffButton"_s));
+            QTRY_VERIFY(onScreen(u"gameScreen"_s));
+            QQuickItem *game = screen();
+            // Row, tag shown, score shown.
+            const auto check = [&](const QList<std::tuple<int, bool, QString>> &rows) {
+                for (const auto &[row, tagged, score] : rows) {
+                    QQuickItem *rowItem = item(u"row%1"_s.arg(row), game);
+                    QVERIFY(rowItem);
+                    QCOMPARE(item(u"rowScore"_s, rowItem)->property("text").toString(), score);
+                    QCOMPARE(item(u"playoffTag"_s, rowItem) != nullptr, tagged);
+                }
+            };
+            STEP(check({{0, true, u"0"_s}, {1, true, u"0"_s}, {2, false, u"0"_s}}));
+            STEP(shoot(-2)); // Ann leads; the order stays
+            STEP(check({{0, true, u"-2"_s}, {1, true, u"0"_s}, {2, false, u"0"_s}}));
+            STEP(shoot(hole == 1 ? -2 : 1));
+            if (hole == 1) {
+                QTRY_VERIFY(onScreen(u"playoffScreen"_s));
+            } else {
+                STEP(check({{0, true, u"-2"_s}, {1, true, u"+1"_s}, {2, false, u"0"_s}}));
+                QTRY_VERIFY(onScreen(u"winnerScreen"_s));
+            }
+        }
+    }
+
     void evening()
     {
         // First launch: no language yet, two games from an earlier evening.

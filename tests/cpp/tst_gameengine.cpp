@@ -276,11 +276,31 @@ private Q_SLOTS:
         list.at(2)->addShot(-3, u"x"_s);
         auto engine = makePlayoffEngine(&list, PlayerList::toVariantList({list.at(0), list.at(1)}), 1, m_start, 1);
         engine->start();
+        // What each row shows: name, score text, tag, whether it opens.
+        const auto rows = [&engine] {
+            const LeaderboardModel *model = engine->leaderboard();
+            QStringList shown;
+            for (int i = 0; i < model->rowCount(); ++i) {
+                const QModelIndex at = model->index(i);
+                shown << u"%1 %2%3%4"_s.arg(at.data(LeaderboardModel::NameRole).toString(),
+                                            at.data(LeaderboardModel::ScoreTextRole).toString(),
+                                            at.data(LeaderboardModel::InPlayoffRole).toBool() ? u" tag"_s : u""_s,
+                                            at.data(LeaderboardModel::CanOpenRole).toBool() ? u" opens"_s : u""_s);
+            }
+            return shown;
+        };
+        QCOMPARE(rows(), (QStringList{u"A 0 tag"_s, u"B 0 tag"_s, u"C -3"_s}));
+        QSignalSpy changed(engine->leaderboard(), &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(engine->leaderboard(), &QAbstractItemModel::modelReset);
         shoot(*engine, -1);
+        QCOMPARE(rows(), (QStringList{u"A -1 tag opens"_s, u"B 0 tag"_s, u"C -3"_s}));
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(reset.count(), 0);
         QCOMPARE(namesOf(engine->property("sortedPlayers").toList()), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
         QCOMPARE(engine->expandedIndex(), 0);
         shoot(*engine, -4);
         QCOMPARE(namesOf(engine->property("sortedPlayers").toList()), (QStringList{u"B"_s, u"A"_s, u"C"_s}));
+        QCOMPARE(rows(), (QStringList{u"B -4 tag opens"_s, u"A -1 tag opens"_s, u"C -3"_s}));
         QCOMPARE(engine->expandedIndex(), 0); // B's row, at its new place
         QCOMPARE(engine->holesPlayed(list.at(2)), 0);
         QVERIFY(!engine->canExpand(list.at(2))); // not in the playoff
