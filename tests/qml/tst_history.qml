@@ -201,7 +201,8 @@ Item {
         }
 
         function test_playoffSheet_data() {
-            return [{ tag: "close button" }, { tag: "escape" }, { tag: "outside" }, { tag: "drag down" }];
+            return [{ tag: "close button" }, { tag: "escape" }, { tag: "outside" }, { tag: "drag down" },
+                    { tag: "drag the list down" }, { tag: "drag down slowly" }];
         }
         function test_playoffSheet(data) {
             const ben = player("<i>Ben</i>", -6, 10);
@@ -268,15 +269,28 @@ Item {
             compare(shown[0].points, "-8");
             compare(shown[5].points, "+1");
 
+            // Closing writes nothing to the log: not a warning, not an error.
+            TestSupport.startLogCapture();
             if (data.tag === "close button")
                 mouseClick(findNamed(sheet, "sheetClose"));
             else if (data.tag === "escape")
                 keyClick(Qt.Key_Escape);
             else if (data.tag === "outside")
                 mouseClick(window, window.width / 2, 40);
-            else
+            else if (data.tag === "drag down")
                 mouseDrag(findNamed(sheet, "sheetName"), 10, 10, 0, 600, Qt.LeftButton, Qt.NoModifier, 20);
+            else if (data.tag === "drag the list down")
+                mouseDrag(list, list.width / 2, 30, 0, 600, Qt.LeftButton, Qt.NoModifier, 20);
+            else {
+                const handle = findNamed(sheet, "sheetName");
+                mousePress(handle, 10, 10);
+                for (let step = 1; step <= 30; ++step)
+                    mouseMove(handle, 10, 10 + step * 20, 16);
+                mouseRelease(handle, 10, 10 + 600);
+            }
             tryCompare(sheet, "visible", false);
+            wait(100);
+            compare(TestSupport.stopLogCapture(), []);
             compare(newGameSpy.count, 0);
         }
 
