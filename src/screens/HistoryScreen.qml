@@ -59,7 +59,8 @@ Page {
     function _focusCardAfterDelete() {
         if (root._focusCardAfterLoad < 0 || deleteDialog.visible || games.loading)
             return;
-        const index = Math.min(root._focusCardAfterLoad, list.count - 1);
+        // The list is shown again from its top, so the focus starts there too.
+        const index = list.count > 0 ? 0 : -1;
         root._focusCardAfterLoad = -1;
         root._focusBeforePopup = null;
         if (index < 0) {
@@ -77,7 +78,29 @@ Page {
     }
     Connections {
         target: games
-        function onLoadFinished() { root._focusCardAfterDelete(); }
+        function onModelReset() {
+            root._showingFirst = -1;
+            root._showing = true;
+        }
+        function onLoadFinished() {
+            list.positionViewAtBeginning();
+            // Above the first card, where the expanded header stands.
+            list.contentY = list.originY - list.topMargin;
+            root._showing = false;
+            root._focusCardAfterDelete();
+        }
+    }
+
+    // Each load is shown from scratch, from the top: the cards made for it
+    // come in one after the other, counted from the first of them. A card made
+    // later, because the list scrolled or grew, waits at most one step.
+    property int _showingFirst: -1
+    property bool _showing: false
+    function _entryDelay(index: int): int {
+        if (root._showingFirst < 0 || index < root._showingFirst)
+            root._showingFirst = index;
+        const stagger = (index - root._showingFirst) * 70;
+        return root._showing ? stagger : Math.min(70, stagger);
     }
 
     // Scrolls a card's control reached with the keyboard into view, below the pinned bar.
@@ -829,11 +852,14 @@ Page {
         height: box.height + 14
         opacity: 0
 
-        // Invisible until its turn comes: index × 70 ms after it was made.
+        // Invisible until its turn comes in the showing.
         Timer {
-            interval: card.index * 70
-            running: true
+            id: entryTimer
             onTriggered: _controller.start()
+        }
+        Component.onCompleted: {
+            entryTimer.interval = root._entryDelay(card.index);
+            entryTimer.start();
         }
         ParallelAnimation {
             id: _controller

@@ -297,6 +297,55 @@ private Q_SLOTS:
         }
     }
 
+    // A long history: a card reached by scrolling comes in at once, and after a
+    // deletion the list is shown again from its top with the first card open.
+    void longHistoryScrollAndDelete()
+    {
+        QDir folder = QFileInfo(PreferenceStore::defaultFilePath()).dir();
+        folder.removeRecursively();
+        QStringList texts;
+        for (int i = 0; i < 300; ++i)
+            texts << QString(olderGameA).replace(u"\"Dora\""_s, u"\"P%1\""_s.arg(i));
+        QVERIFY(PreferenceStore().setStringList(u"game_history"_s, texts));
+        QVERIFY(PreferenceStore().setString(u"app_language"_s, u"en"_s));
+        STEP(start());
+        QTRY_VERIFY(onScreen(u"welcomeScreen"_s));
+        STEP(click(u"startButton"_s));
+        QTRY_VERIFY(onScreen(u"setupScreen"_s));
+        STEP(click(u"historyButton"_s));
+        STEP(waitForHistory());
+        QQuickItem *list = item(u"historyList"_s);
+        QVERIFY(list);
+        const auto cardAt = [this](int index) -> QQuickItem * {
+            for (QQuickItem *card : cards())
+                if (card->property("index").toInt() == index)
+                    return card;
+            return nullptr;
+        };
+        QTRY_COMPARE(cardAt(0)->opacity(), 1.0);
+
+        // Far down the list: the card shows within its own entry time, not after 200 × 70 ms.
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 200), Q_ARG(int, 1 /* Center */));
+        QTRY_VERIFY(cardAt(200));
+        QTRY_VERIFY_WITH_TIMEOUT(cardAt(200)->opacity() == 1.0, 1500);
+        QCOMPARE(item(u"cardWinner"_s, cardAt(200))->property("text").toString(), u"P99"_s);
+
+        // Deleting it: the list comes back at its top, the first card open and shown at once.
+        STEP(click(item(u"deleteButton"_s, cardAt(200))));
+        STEP(click(u"deleteConfirm"_s));
+        STEP(waitForHistory());
+        QCOMPARE(screen()->property("historyModel").value<QObject *>()->property("count").toInt(), 299);
+        QTRY_VERIFY(cardAt(0) && cardAt(0)->opacity() > 0);
+        // Still one after the other from the first card.
+        QVERIFY(cardAt(2) && cardAt(2)->opacity() < cardAt(0)->opacity());
+        QCOMPARE(list->property("contentY").toReal(), -list->property("topMargin").toReal());
+        QVERIFY(cardAt(0)->property("_expanded").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(cardAt(0)->opacity() == 1.0, 1500);
+        QTest::qWait(1000);
+        QCOMPARE(list->property("contentY").toReal(), -list->property("topMargin").toReal());
+        QVERIFY(!cardAt(200));
+    }
+
     void evening()
     {
         // First launch: no language yet, two games from an earlier evening.
