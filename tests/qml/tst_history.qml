@@ -332,6 +332,17 @@ Item {
             compare(findNamed(screen, "headerBackground").opacity, 0);
             list.contentY = -list.topMargin + 45;
             compare(header.height, 125);
+            // Part-way, the fading title shows only below the bar, clear of "New game".
+            const area = findNamed(screen, "headerTitleArea");
+            const button = findNamed(screen, "newGameButton");
+            verify(area.clip);
+            verify(area.mapToItem(screen, 0, 0).y >= button.mapToItem(screen, 0, button.height).y);
+            const title = findNamed(screen, "historyTitle");
+            verify(title.mapToItem(screen, 0, 0).y < area.mapToItem(screen, 0, 0).y, "the title slides under the edge");
+            // The header never covers the list's scroll bar.
+            const bar = findNamed(screen, "historyScrollBar");
+            verify(bar.visible);
+            compare(bar.mapToItem(screen, 0, 0).y, header.height);
         }
     }
 }
