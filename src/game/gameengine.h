@@ -112,6 +112,7 @@ public:
 
     Q_INVOKABLE int holesPlayed(Player *player) const;
     Q_INVOKABLE QString formatScore(int score) const { return ::formatScore(score); }
+    Q_INVOKABLE QString signedPoints(int points) const { return ::signedPoints(points); }
 
     // Whether `player` plays this playoff hole (matched by name, as the leaderboard does).
     Q_INVOKABLE bool isPlayoffParticipant(Player *player) const;

@@ -132,7 +132,10 @@ Page {
     function _showScoreAnimation(points: int) {
         // The pop-up lives in the window's overlay and goes after 1200 ms even
         // when this screen is gone by then.
-        const popup = scorePopupComponent.createObject(root.Overlay.overlay, { points: points });
+        const popup = scorePopupComponent.createObject(root.Overlay.overlay, {
+            points: points,
+            text: engine.signedPoints(points)
+        });
         popup.destroy(1200);
     }
 
@@ -690,7 +693,7 @@ Page {
             columns: 2
             rowSpacing: 8
             columnSpacing: 8
-            SportBtn {
+            SportButton {
                 id: greenButton
                 objectName: "btnGreen"
                 // The screen opens with the focus here.
@@ -703,7 +706,7 @@ Page {
                 showArrow: true
                 onClicked: engine._showGreenMenu = true
             }
-            SportBtn {
+            SportButton {
                 objectName: "btnFairway"
                 title: root.l10n.t("fairway")
                 subtitle: "0 point"
@@ -713,7 +716,7 @@ Page {
                 badge: "0"
                 onClicked: engine._applyPoints(0)
             }
-            SportBtn {
+            SportButton {
                 objectName: "btnBunker"
                 title: root.l10n.t("bunker")
                 subtitle: "+1 point"
@@ -723,7 +726,7 @@ Page {
                 badge: "+1"
                 onClicked: engine._applyPoints(1)
             }
-            SportBtn {
+            SportButton {
                 objectName: "btnWater"
                 title: root.l10n.t("water")
                 subtitle: "+2 points"
@@ -748,7 +751,7 @@ Page {
                 Layout.fillHeight: true
                 Layout.preferredHeight: 3
                 spacing: 8
-                SportBtn {
+                SportButton {
                     id: flagButton
                     objectName: "btnFlag"
                     title: "Flag\ncircle"
@@ -761,7 +764,7 @@ Page {
                     flagSize: 16
                     onClicked: engine._applyPoints(-4)
                 }
-                SportBtn {
+                SportButton {
                     objectName: "btnYellow"
                     title: "Yellow\ncircle"
                     subtitle: "-3 points"
@@ -773,7 +776,7 @@ Page {
                     flagSize: 24
                     onClicked: engine._applyPoints(-3)
                 }
-                SportBtn {
+                SportButton {
                     objectName: "btnOrange"
                     title: "Orange\ncircle"
                     subtitle: "-2 points"
@@ -791,7 +794,7 @@ Page {
                 Layout.fillHeight: true
                 Layout.preferredHeight: 2
                 spacing: 8
-                SportBtn {
+                SportButton {
                     objectName: "btnGreenOut"
                     title: "On the green,"
                     subtitle: "outside the circles  –1 pt"
@@ -801,7 +804,7 @@ Page {
                     badge: "-1"
                     onClicked: engine._applyPoints(-1)
                 }
-                SportBtn {
+                SportButton {
                     objectName: "btnHoleInOne"
                     title: "Hole in One"
                     subtitle: "-8 points"
@@ -814,321 +817,12 @@ Page {
                     onClicked: engine._applyPoints(-8)
                 }
             }
-            BackBtn {
+            GridBackButton {
                 objectName: "btnBack"
+                text: root.l10n.t("back")
                 Layout.fillWidth: true
                 Layout.preferredHeight: 46
                 onClicked: engine._showGreenMenu = false
-            }
-        }
-    }
-
-    // An animated scoring button: picture, veil, icon, title and points badge.
-    component SportBtn: PlainButton {
-        id: sport
-        property string title
-        property string subtitle
-        property string imagePath
-        property color tint
-        property string glyph
-        property string badge
-        property bool showArrow: false
-        property bool highlighted: false
-        property color flagColor: "transparent"
-        property real flagSize: 16
-        property color iconColor: "white"
-
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        text: sport.title.replace("\n", " ")
-        // Read as one phrase: the title's own comma and double spaces are dropped.
-        Accessible.name: (sport.text.replace(/,\s*$/, "") + ", " + sport.subtitle).replace(/\s+/g, " ")
-
-        // Shrinks to 93 % while held; back on release or when the press is cancelled.
-        scale: sport.pressed ? 0.93 : 1.0
-        Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.InOutQuad } }
-
-        background: Item {
-            RectangularGlow {
-                anchors.fill: parent
-                anchors.topMargin: 5
-                anchors.bottomMargin: -5
-                glowRadius: 7
-                spread: 0
-                cornerRadius: 18 + 7
-                color: Qt.rgba(sport.tint.r, sport.tint.g, sport.tint.b, 80 / 255)
-            }
-            Item {
-                anchors.fill: parent
-                layer.enabled: true
-                layer.effect: OpacityMask {
-                    maskSource: Rectangle {
-                        width: sport.width
-                        height: sport.height
-                        radius: 18
-                    }
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    color: sport.highlighted ? "white" : "#FF424242"
-                }
-                AssetImage {
-                    anchors.fill: parent
-                    name: sport.imagePath
-                }
-                LinearGradient {
-                    anchors.fill: parent
-                    visible: !sport.highlighted
-                    start: Qt.point(0, 0)
-                    end: Qt.point(width, height)
-                    gradient: Gradient {
-                        GradientStop { position: 0.0; color: "#78000000" }
-                        GradientStop {
-                            position: 1.0
-                            color: Qt.rgba(sport.tint.r, sport.tint.g, sport.tint.b, 100 / 255)
-                        }
-                    }
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    visible: sport.highlighted
-                    color: "#50000000"
-                }
-                Rectangle {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 4
-                    color: sport.tint
-                }
-            }
-            Rectangle {
-                anchors.fill: parent
-                visible: sport.visualFocus
-                radius: 18
-                color: "transparent"
-                border.width: 3
-                border.color: "white"
-            }
-        }
-
-        contentItem: Item {
-            ColumnLayout {
-                anchors.fill: parent
-                anchors.leftMargin: 12 - sport.leftPadding
-                anchors.rightMargin: 12 - sport.rightPadding
-                anchors.topMargin: 10 - sport.topPadding
-                anchors.bottomMargin: 14 - sport.bottomPadding
-                spacing: 0
-
-                Rectangle {
-                    implicitWidth: 34
-                    implicitHeight: 34
-                    radius: 10
-                    color: sport.highlighted ? "transparent"
-                                             : Qt.rgba(sport.tint.r, sport.tint.g, sport.tint.b, 60 / 255)
-                    border.width: 1.5
-                    border.color: sport.highlighted
-                                  ? Qt.rgba(sport.iconColor.r, sport.iconColor.g, sport.iconColor.b, 130 / 255)
-                                  : Qt.rgba(sport.tint.r, sport.tint.g, sport.tint.b, 130 / 255)
-                    MaterialIcon {
-                        anchors.centerIn: parent
-                        icon: sport.glyph
-                        size: 18
-                        color: sport.iconColor
-                    }
-                }
-                Item { Layout.fillHeight: true }
-                Text {
-                    Layout.fillWidth: true
-                    text: sport.title
-                    color: "white"
-                    font.pixelSize: 13
-                    font.weight: Font.Black
-                    font.letterSpacing: 0.3
-                    lineHeight: 1.25
-                    wrapMode: Text.Wrap
-                    layer.enabled: true
-                    layer.effect: DropShadow {
-                        transparentBorder: true
-                        radius: 6
-                        samples: 13
-                        color: "#DE000000"
-                    }
-                }
-                Text {
-                    Layout.fillWidth: true
-                    Layout.topMargin: 2
-                    text: sport.subtitle
-                    color: "#B4FFFFFF"
-                    font.pixelSize: 11
-                    font.weight: Font.Medium
-                    wrapMode: Text.Wrap
-                }
-            }
-
-            Rectangle {
-                visible: sport.badge !== ""
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.topMargin: 10 - sport.topPadding
-                anchors.rightMargin: 10 - sport.rightPadding
-                implicitWidth: sport.badge.length * 8 + 18
-                implicitHeight: 24
-                radius: 20
-                color: "#8C000000"
-                border.width: 1.5
-                border.color: sport.highlighted
-                              ? Qt.rgba(sport.iconColor.r, sport.iconColor.g, sport.iconColor.b, 200 / 255)
-                              : Qt.rgba(sport.tint.r, sport.tint.g, sport.tint.b, 180 / 255)
-                Text {
-                    anchors.centerIn: parent
-                    text: sport.badge
-                    font.pixelSize: 13
-                    font.weight: Font.Black
-                    color: sport.highlighted ? sport.iconColor : sport.tint
-                }
-            }
-            Rectangle {
-                visible: sport.showArrow
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.topMargin: 10 - sport.topPadding
-                anchors.rightMargin: 10 - sport.rightPadding
-                width: 26
-                height: 26
-                radius: 10
-                color: Qt.rgba(sport.tint.r, sport.tint.g, sport.tint.b, 180 / 255)
-                MaterialIcon {
-                    anchors.centerIn: parent
-                    icon: Icons.chevronRight
-                    size: 14
-                    color: "white"
-                }
-            }
-            Item {
-                visible: sport.flagColor.a > 0
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.rightMargin: 12 - sport.rightPadding
-                anchors.bottomMargin: 14 - sport.bottomPadding
-                width: sport.flagSize + 10
-                height: sport.flagSize + 10
-                RectangularGlow {
-                    anchors.fill: parent
-                    glowRadius: 4
-                    cornerRadius: width / 2 + 4
-                    color: Qt.rgba(sport.flagColor.r, sport.flagColor.g, sport.flagColor.b, 150 / 255)
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    radius: width / 2
-                    color: sport.flagColor
-                    border.width: 2
-                    border.color: "white"
-                    MaterialIcon {
-                        anchors.centerIn: parent
-                        icon: Icons.flag
-                        size: 13
-                        color: "#DE000000"
-                    }
-                }
-            }
-        }
-    }
-
-    component BackBtn: PlainButton {
-        id: back
-        text: root.l10n.t("back")
-        Accessible.name: back.text
-
-        background: Item {
-            RectangularGlow {
-                anchors.fill: parent
-                anchors.topMargin: 4
-                anchors.bottomMargin: -4
-                glowRadius: 5
-                cornerRadius: 14 + 5
-                color: "#78C8E6C9"
-            }
-            Rectangle {
-                anchors.fill: parent
-                radius: 14
-                color: "white"
-                border.width: back.visualFocus ? 3 : 1.5
-                border.color: back.visualFocus ? "#FF2E7D32" : "#FF81C784"
-            }
-        }
-        contentItem: Item {
-            Row {
-                anchors.centerIn: parent
-                spacing: 10
-                Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 32
-                    height: 32
-                    radius: 16
-                    color: "#FF2E7D32"
-                    MaterialIcon {
-                        anchors.centerIn: parent
-                        icon: Icons.arrowBack
-                        size: 18
-                        color: "white"
-                    }
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: back.text.toUpperCase()
-                    color: "#FF2E7D32"
-                    font.pixelSize: 14
-                    font.weight: Font.ExtraBold
-                    font.letterSpacing: 1.5
-                }
-            }
-        }
-    }
-
-    // The points just scored, rising and fading over 1200 ms; clicks pass through.
-    component ScorePopup: Item {
-        id: popup
-        property int points
-        anchors.fill: parent
-        enabled: false
-
-        Text {
-            id: popupText
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: (popup.height - height) / 2 - rise.value
-            text: popup.points >= 0 ? "+" + popup.points : String(popup.points)
-            font.pixelSize: 90
-            font.bold: true
-            color: popup.points < 0 ? "#FF69F0AE" : "#FFFF5252"
-            opacity: 0
-            layer.enabled: true
-            layer.effect: DropShadow {
-                transparentBorder: true
-                radius: 20
-                samples: 41
-                color: "black"
-            }
-        }
-        QtObject {
-            id: rise
-            property real value: 0
-        }
-        ParallelAnimation {
-            running: true
-            SequentialAnimation {
-                NumberAnimation { target: popupText; property: "opacity"; from: 0; to: 1; duration: 240 }
-                PauseAnimation { duration: 720 }
-                NumberAnimation { target: popupText; property: "opacity"; from: 1; to: 0; duration: 240 }
-            }
-            NumberAnimation {
-                target: rise
-                property: "value"
-                from: 0
-                to: 130
-                duration: 1200
-                easing.type: Easing.OutQuad
             }
         }
     }

@@ -3,60 +3,61 @@ import QtQuick
 import QtQuick.Controls
 import MarrowbyTrevanto
 
-// Every screen after the welcome screen, for the shell's stack. Kept out of
-// AppShell.qml so that their types and modules (particles, shapes, …) load
-// after the first frame instead of before it.
+// The route table: every screen after the welcome screen and where each of
+// its controls leads on the shell's stack. Kept out of AppShell.qml so that
+// their types and modules (particles, shapes, …) load after the first frame
+// instead of before it.
 QtObject {
-    id: screens
+    id: routes
     required property AppShell shell
     // Untyped: the alias is the Material StackView, which the linter cannot match.
-    readonly property var stack: screens.shell.stack
-    readonly property LanguageProvider provider: screens.shell.provider
+    readonly property var stack: routes.shell.stack
+    readonly property LanguageProvider provider: routes.shell.provider
 
     readonly property Component settings: Component {
         SettingsScreen {
             id: settings
-            provider: screens.provider
+            provider: routes.provider
             onLanguageChosen: {
                 if (settings.firstLaunch)
-                    screens.stack.replace(screens.shell.welcome);
+                    routes.stack.replace(routes.shell.welcome);
                 else
-                    screens.stack.pop();
+                    routes.stack.pop();
             }
-            onBackRequested: screens.stack.pop()
+            onBackRequested: routes.stack.pop()
         }
     }
 
     readonly property Component setup: Component {
         SetupScreen {
-            provider: screens.provider
-            onLanguageRequested: screens.shell.openLanguage()
-            onAboutRequested: screens.stack.push(screens.info)
-            onHistoryRequested: screens.shell.openHistory(false)
-            onStartRequested: (names, holes) => screens.shell.startGame(names, holes)
+            provider: routes.provider
+            onLanguageRequested: routes.shell.openLanguage()
+            onAboutRequested: routes.stack.push(routes.info)
+            onHistoryRequested: routes.shell.openHistory(false)
+            onStartRequested: (names, holes) => routes.shell.startGame(names, holes)
         }
     }
 
     readonly property Component game: Component {
         GameScreen {
             id: game
-            provider: screens.provider
+            provider: routes.provider
             onLeaveRequested: {
-                if (screens.stack.currentItem === game)
-                    screens.stack.pop();
+                if (routes.stack.currentItem === game)
+                    routes.stack.pop();
             }
             // Only the screen on show moves the stack: one being left moves nothing.
             onWinnerDecided: (won, winner) => {
-                if (screens.stack.currentItem === game)
-                    screens.stack.replace(screens.winner, {
+                if (routes.stack.currentItem === game)
+                    routes.stack.replace(routes.winner, {
                         players: game.players,
                         wonInPlayoff: won,
                         playoffWinner: winner
                     });
             }
             onPlayoffRequired: (tied, round, start, regular) => {
-                if (screens.stack.currentItem === game)
-                    screens.stack.replace(screens.playoff, {
+                if (routes.stack.currentItem === game)
+                    routes.stack.replace(routes.playoff, {
                         players: game.players,
                         tiedPlayers: tied,
                         playoffRound: round,
@@ -70,8 +71,8 @@ QtObject {
     readonly property Component playoff: Component {
         PlayoffScreen {
             id: playoff
-            provider: screens.provider
-            onStartPlayoffRequested: screens.stack.replace(screens.game, {
+            provider: routes.provider
+            onStartPlayoffRequested: routes.stack.replace(routes.game, {
                 players: playoff.players,
                 totalRounds: 1,
                 isPlayoff: true,
@@ -85,18 +86,18 @@ QtObject {
 
     readonly property Component winner: Component {
         WinnerScreen {
-            provider: screens.provider
-            onClubhouseRequested: screens.shell.openHistory(true)
+            provider: routes.provider
+            onClubhouseRequested: routes.shell.openHistory(true)
         }
     }
 
     readonly property Component history: Component {
         HistoryScreen {
             id: history
-            provider: screens.provider
+            provider: routes.provider
             // The setup screen becomes the only screen.
-            onNewGameRequested: screens.stack.replace(null, screens.setup)
-            onAboutRequested: screens.stack.push(screens.info)
+            onNewGameRequested: routes.stack.replace(null, routes.setup)
+            onAboutRequested: routes.stack.push(routes.info)
             // Made by openHistory, not by the stack, so the stack does not delete it.
             StackView.onRemoved: history.destroy()
         }
@@ -104,8 +105,8 @@ QtObject {
 
     readonly property Component info: Component {
         InfoScreen {
-            provider: screens.provider
-            onBackRequested: screens.stack.pop()
+            provider: routes.provider
+            onBackRequested: routes.stack.pop()
             onExitRequested: Qt.exit(0)
         }
     }
