@@ -10,6 +10,7 @@
 #include "game/leaderboardmodel.h"
 #include "game/player.h"
 #include "game/playerlist.h"
+#include "game/scoringbuttons.h"
 #include "game/shotchoicemodel.h"
 #include "game/winnerboard.h"
 #include "l10n/applocalizations.h"
@@ -68,6 +69,15 @@ struct LeaderboardModelForeign
     QML_FOREIGN(LeaderboardModel)
     QML_NAMED_ELEMENT(LeaderboardModel)
     QML_UNCREATABLE("Read through GameEngine.leaderboard")
+};
+
+// ScoringButtons.button(key): what a scoring button shows for its category.
+struct ScoringButtonsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ScoringButtons)
+    QML_NAMED_ELEMENT(ScoringButtons)
+    QML_SINGLETON
 };
 
 struct PlayerListForeign

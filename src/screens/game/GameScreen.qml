@@ -706,35 +706,26 @@ Page {
                 showArrow: true
                 onClicked: engine._showGreenMenu = true
             }
-            SportButton {
+            CategoryButton {
                 objectName: "btnFairway"
+                category: "fairway"
                 title: root.l10n.t("fairway")
-                subtitle: "0 point"
-                imagePath: "fairway.png"
-                tint: "#FF90A4AE"
                 glyph: Icons.grass
-                badge: "0"
-                onClicked: engine._applyPoints(0)
+                onScored: points => engine._applyPoints(points)
             }
-            SportButton {
+            CategoryButton {
                 objectName: "btnBunker"
+                category: "bunker"
                 title: root.l10n.t("bunker")
-                subtitle: "+1 point"
-                imagePath: "bunker.png"
-                tint: "#FFFF6F00"
                 glyph: Icons.warning
-                badge: "+1"
-                onClicked: engine._applyPoints(1)
+                onScored: points => engine._applyPoints(points)
             }
-            SportButton {
+            CategoryButton {
                 objectName: "btnWater"
+                category: "water"
                 title: root.l10n.t("water")
-                subtitle: "+2 points"
-                imagePath: "lac.png"
-                tint: "#FFD32F2F"
                 glyph: Icons.water
-                badge: "+2"
-                onClicked: engine._applyPoints(2)
+                onScored: points => engine._applyPoints(points)
             }
         }
     }
@@ -751,42 +742,27 @@ Page {
                 Layout.fillHeight: true
                 Layout.preferredHeight: 3
                 spacing: 8
-                SportButton {
+                CategoryButton {
                     id: flagButton
                     objectName: "btnFlag"
+                    category: "green_flag"
                     title: "Flag\ncircle"
-                    subtitle: "-4 points"
-                    imagePath: "green1.png"
-                    tint: "#FF00C853"
                     glyph: Icons.flag
-                    badge: "-4"
-                    flagColor: "#FF4CAF50"
-                    flagSize: 16
-                    onClicked: engine._applyPoints(-4)
+                    onScored: points => engine._applyPoints(points)
                 }
-                SportButton {
+                CategoryButton {
                     objectName: "btnYellow"
+                    category: "green_yellow"
                     title: "Yellow\ncircle"
-                    subtitle: "-3 points"
-                    imagePath: "green2.png"
-                    tint: "#FFFFD600"
                     glyph: Icons.flag
-                    badge: "-3"
-                    flagColor: "#FFFFEB3B"
-                    flagSize: 24
-                    onClicked: engine._applyPoints(-3)
+                    onScored: points => engine._applyPoints(points)
                 }
-                SportButton {
+                CategoryButton {
                     objectName: "btnOrange"
+                    category: "green_orange"
                     title: "Orange\ncircle"
-                    subtitle: "-2 points"
-                    imagePath: "green3.png"
-                    tint: "#FFFF6F00"
                     glyph: Icons.flag
-                    badge: "-2"
-                    flagColor: "#FFFF9800"
-                    flagSize: 32
-                    onClicked: engine._applyPoints(-2)
+                    onScored: points => engine._applyPoints(points)
                 }
             }
             RowLayout {
@@ -794,27 +770,21 @@ Page {
                 Layout.fillHeight: true
                 Layout.preferredHeight: 2
                 spacing: 8
-                SportButton {
+                CategoryButton {
                     objectName: "btnGreenOut"
+                    category: "green_out"
                     title: "On the green,"
-                    subtitle: "outside the circles  –1 pt"
-                    imagePath: "green4.png"
-                    tint: "#FF78909C"
                     glyph: Icons.outlinedFlag
-                    badge: "-1"
-                    onClicked: engine._applyPoints(-1)
+                    onScored: points => engine._applyPoints(points)
                 }
-                SportButton {
+                CategoryButton {
                     objectName: "btnHoleInOne"
+                    category: "hole_in_one"
                     title: "Hole in One"
-                    subtitle: "-8 points"
-                    imagePath: "hole_in_one.png"
-                    tint: "#FFFFD600"
                     glyph: Icons.star
-                    badge: "-8"
                     highlighted: true
                     iconColor: "white"
-                    onClicked: engine._applyPoints(-8)
+                    onScored: points => engine._applyPoints(points)
                 }
             }
             GridBackButton {
