@@ -7,8 +7,10 @@
 #include "game/historyformat.h"
 #include "game/historymodel.h"
 #include "game/historystore.h"
+#include "game/leaderboardmodel.h"
 #include "game/player.h"
 #include "game/playerlist.h"
+#include "game/scoringbuttons.h"
 #include "game/shotchoicemodel.h"
 #include "game/statisticsmodel.h"
 #include "game/winnerboard.h"
@@ -60,6 +62,23 @@ struct ShotChoiceModelForeign
     Q_GADGET
     QML_FOREIGN(ShotChoiceModel)
     QML_NAMED_ELEMENT(ShotChoiceModel)
+};
+
+struct LeaderboardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LeaderboardModel)
+    QML_NAMED_ELEMENT(LeaderboardModel)
+    QML_UNCREATABLE("Read through GameEngine.leaderboard")
+};
+
+// ScoringButtons.button(key): what a scoring button shows for its category.
+struct ScoringButtonsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ScoringButtons)
+    QML_NAMED_ELEMENT(ScoringButtons)
+    QML_SINGLETON
 };
 
 struct PlayerListForeign

@@ -18,8 +18,10 @@ using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
 GameEngine::GameEngine(QObject *parent)
-    : QObject(parent), m_turnTimer(new QTimer(this)), m_clock([] { return QDateTime::currentDateTime(); })
+    : QObject(parent), m_turnTimer(new QTimer(this)), m_leaderboard(new LeaderboardModel(this)),
+      m_clock([] { return QDateTime::currentDateTime(); })
 {
+    connect(this, &GameEngine::stateChanged, m_leaderboard, &LeaderboardModel::refresh);
     m_turnTimer->setSingleShot(true);
     // A coarse timer may fire up to 5 % early; the turn must not pass before 900 ms.
     m_turnTimer->setTimerType(Qt::PreciseTimer);
@@ -143,6 +145,11 @@ int GameEngine::currentRound() const
     return m_activePlayers.isEmpty() ? 1 : m_totalShots / int(m_activePlayers.size()) + 1;
 }
 
+int GameEngine::shownRound() const
+{
+    return std::min(currentRound(), m_totalRounds);
+}
+
 bool GameEngine::isLastRound() const
 {
     return currentRound() == m_totalRounds;
@@ -252,6 +259,16 @@ void GameEngine::dropPlayers()
     m_inputLocked = false;
     m_finished = true;
     m_expandedIndex = noRow;
+    Q_EMIT stateChanged();
+}
+
+void GameEngine::abandon()
+{
+    m_turnTimer->stop();
+    if (m_finished && !m_inputLocked)
+        return;
+    m_inputLocked = false;
+    m_finished = true;
     Q_EMIT stateChanged();
 }
 

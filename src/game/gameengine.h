@@ -1,5 +1,6 @@
 #pragma once
 
+#include "leaderboardmodel.h"
 #include "platform/storage.h"
 #include "playerlist.h"
 
@@ -45,8 +46,12 @@ class GameEngine : public QObject
     Q_PROPERTY(int totalShotsLimit READ totalShotsLimit NOTIFY stateChanged)
     Q_PROPERTY(Player *currentPlayer READ currentPlayer NOTIFY stateChanged)
     Q_PROPERTY(int currentRound READ currentRound NOTIFY stateChanged)
+    // The hole the header names: the current one, and the last one once all shots are in.
+    Q_PROPERTY(int shownRound READ shownRound NOTIFY stateChanged)
     Q_PROPERTY(bool _isLastRound READ isLastRound NOTIFY stateChanged)
     Q_PROPERTY(QVariantList sortedPlayers READ sortedPlayersForQml NOTIFY stateChanged)
+    // What the leaderboard shows, row by row; follows every change of the state.
+    Q_PROPERTY(LeaderboardModel *leaderboard READ leaderboard CONSTANT)
 
 public:
     static constexpr int defaultTurnDelayMs = 900;
@@ -87,12 +92,19 @@ public:
     int totalShotsLimit() const;
     Player *currentPlayer() const;
     int currentRound() const;
+    int shownRound() const;
     bool isLastRound() const;
     // A fresh list each time; the players themselves are shared.
     QList<Player *> sortedPlayers() const;
+    LeaderboardModel *leaderboard() const { return m_leaderboard; }
 
     // Set up the state from the arguments. Once; later calls do nothing.
     Q_INVOKABLE void start();
+
+    // The screen is being left (abandoned, popped or replaced): the pending
+    // turn is dropped and play never ends from here, so nothing is saved and
+    // the stack is not moved. Lasts for the engine's life.
+    Q_INVOKABLE void abandon();
 
     // A scoring press: records one shot for the current player and passes the
     // turn after the delay. Ignored while locked, after the end, and for
@@ -101,6 +113,7 @@ public:
 
     Q_INVOKABLE int holesPlayed(Player *player) const;
     Q_INVOKABLE QString formatScore(int score) const { return ::formatScore(score); }
+    Q_INVOKABLE QString signedPoints(int points) const { return ::signedPoints(points); }
 
     // Whether `player` plays this playoff hole (matched by name, as the leaderboard does).
     Q_INVOKABLE bool isPlayoffParticipant(Player *player) const;
@@ -180,6 +193,7 @@ private:
     bool m_finished = false;
 
     QTimer *m_turnTimer;
+    LeaderboardModel *m_leaderboard;
     std::function<QDateTime()> m_clock;
     QPointer<Storage> m_storage; // the application's when not set
 };

@@ -47,6 +47,11 @@ QString formatScore(int score)
     return score >= 1 ? QLatin1Char('+') + QString::number(score) : QString::number(score);
 }
 
+QString signedPoints(int points)
+{
+    return points >= 0 ? u'+' + QString::number(points) : QString::number(points);
+}
+
 QString PlayerList::formatScore(int score) const
 {
     return ::formatScore(score);

@@ -9,6 +9,8 @@
 
 // A total score: "+" before 1 and above, the bare number otherwise.
 QString formatScore(int score);
+// One shot's points: signed from 0 up ("+0", "+2"), bare below ("-4").
+QString signedPoints(int points);
 
 // The players of one game, in entry order. The one list is handed from
 // screen to screen and every screen reads and changes the same objects.

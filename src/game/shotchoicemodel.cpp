@@ -1,5 +1,7 @@
 #include "shotchoicemodel.h"
 
+#include "playerlist.h"
+
 #include "game/pointstable.h"
 
 using namespace Qt::StringLiterals;
@@ -77,7 +79,7 @@ QString ShotChoiceModel::currentValueText() const
 
 QString ShotChoiceModel::signedPoints(int points)
 {
-    return points >= 0 ? u'+' + QString::number(points) : QString::number(points);
+    return ::signedPoints(points);
 }
 
 QString ShotChoiceModel::label(int points) const

@@ -7,6 +7,7 @@
 #include "damageddatabase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -51,6 +52,15 @@ QList<QQuickItem *> findAll(QQuickItem *root, const QString &name)
     for (QQuickItem *child : root->childItems())
         found << findAll(child, name);
     return found;
+}
+
+// Every message of the application while a test watches it.
+QStringList capturedLog;
+QtMessageHandler previousHandler = nullptr;
+void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    capturedLog << message;
+    previousHandler(type, context, message);
 }
 
 // Helpers report failures through QTest; the test stops at the first one.
@@ -207,9 +217,162 @@ class TestEndToEnd : public QObject
         STEP(click(u"historyButton"_s));
         STEP(waitForHistory());
     }
+    // A fresh store in English, then the setup screen filled in and PLAY.
+    void startGame(const QStringList &names, int holes)
+    {
+        QDir folder = QFileInfo(PreferenceStore::defaultFilePath()).dir();
+        folder.removeRecursively();
+        QVERIFY(PreferenceStore().setString(u"app_language"_s, u"en"_s));
+        STEP(start());
+        QTRY_VERIFY(onScreen(u"welcomeScreen"_s));
+        STEP(click(u"startButton"_s));
+        QTRY_VERIFY(onScreen(u"setupScreen"_s));
+        QQuickItem *setup = screen();
+        STEP(type(item(u"nameField"_s, setup), names.first()));
+        for (const QString &name : names.mid(1)) {
+            const int rows = int(findAll(setup, u"nameField"_s).size());
+            STEP(click(u"addPlayerButton"_s));
+            QTRY_COMPARE(int(findAll(setup, u"nameField"_s).size()), rows + 1);
+            STEP(type(findAll(setup, u"nameField"_s).last(), name));
+        }
+        STEP(type(item(u"holesField"_s, setup), QString::number(holes)));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        STEP(click(u"playButton"_s));
+        QTRY_VERIFY(onScreen(u"gameScreen"_s));
+    }
+    // The number of stored games, as the history screen counts them.
+    int storedGameCount()
+    {
+        if (!onScreen(u"historyScreen"_s)) {
+            click(u"historyButton"_s);
+            waitForHistory();
+        }
+        return screen()->property("historyModel").value<QObject *>()->property("count").toInt();
+    }
 
 private Q_SLOTS:
     void initTestCase() { AppSetup::prepareToolkit(); }
+    void cleanup()
+    {
+        if (previousHandler)
+            qInstallMessageHandler(previousHandler);
+        previousHandler = nullptr;
+        capturedLog.clear();
+        stop();
+    }
+
+    // "Abandon" answered just before the last shot's turn passes: the game is
+    // left, nothing is saved and the winner screen never comes.
+    void abandonAsTheLastTurnPasses()
+    {
+        previousHandler = qInstallMessageHandler(captureMessage);
+        STEP(startGame({u"Ann"_s, u"Bob"_s}, 1));
+        QQuickItem *game = screen();
+        STEP(shoot(-4));
+        STEP(click(u"btnFairway"_s, game)); // Bob's shot, the last of the game
+        QElapsedTimer sinceShot;
+        sinceShot.start();
+        STEP(click(u"backButton"_s, game));
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = game->property("openDialog").value<QObject *>()) && dialog->property("opened").toBool());
+        QVERIFY2(sinceShot.elapsed() < 780, "the question came too late to answer it within the turn delay");
+        while (sinceShot.elapsed() < 780)
+            QTest::qWait(5);
+        STEP(click(u"abandonButton"_s));
+        QTest::qWait(1500);
+        QTRY_VERIFY(onScreen(u"setupScreen"_s));
+        QCOMPARE(stack()->property("depth").toInt(), 1);
+        QCOMPARE(storedGameCount(), 0);
+        const QStringList errors = capturedLog.filter(u"Error"_s, Qt::CaseInsensitive);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+    }
+
+    // Each playoff hole's leaderboard shows the playoff scores of the players
+    // in it, tagged and tinted, from its first frame and after every shot.
+    void playoffLeaderboard()
+    {
+        STEP(startGame({u"Ann"_s, u"Bob"_s, u"Cy"_s}, 1));
+        STEP(shoot(-4));
+        STEP(shoot(-4));
+        STEP(shoot(0));
+        QTRY_VERIFY(onScreen(u"playoffScreen"_s));
+        for (int hole = 1; hole <= 2; ++hole) {
+            STEP(click(u"startPlayoffButton"_s));
+            QTRY_VERIFY(onScreen(u"gameScreen"_s));
+            QQuickItem *game = screen();
+            // Row, tag shown, score shown.
+            const auto check = [&](const QList<std::tuple<int, bool, QString>> &rows) {
+                for (const auto &[row, tagged, score] : rows) {
+                    QQuickItem *rowItem = item(u"row%1"_s.arg(row), game);
+                    QVERIFY(rowItem);
+                    QCOMPARE(item(u"rowScore"_s, rowItem)->property("text").toString(), score);
+                    QCOMPARE(item(u"playoffTag"_s, rowItem) != nullptr, tagged);
+                }
+            };
+            STEP(check({{0, true, u"0"_s}, {1, true, u"0"_s}, {2, false, u"0"_s}}));
+            STEP(shoot(-2)); // Ann leads; the order stays
+            STEP(check({{0, true, u"-2"_s}, {1, true, u"0"_s}, {2, false, u"0"_s}}));
+            STEP(shoot(hole == 1 ? -2 : 1));
+            if (hole == 1) {
+                QTRY_VERIFY(onScreen(u"playoffScreen"_s));
+            } else {
+                STEP(check({{0, true, u"-2"_s}, {1, true, u"+1"_s}, {2, false, u"0"_s}}));
+                QTRY_VERIFY(onScreen(u"winnerScreen"_s));
+            }
+        }
+    }
+
+    // A long history: a card reached by scrolling comes in at once, and after a
+    // deletion the list is shown again from its top with the first card open.
+    void longHistoryScrollAndDelete()
+    {
+        QDir folder = QFileInfo(PreferenceStore::defaultFilePath()).dir();
+        folder.removeRecursively();
+        QStringList texts;
+        for (int i = 0; i < 300; ++i)
+            texts << QString(olderGameA).replace(u"\"Dora\""_s, u"\"P%1\""_s.arg(i));
+        QVERIFY(PreferenceStore().setStringList(u"game_history"_s, texts));
+        QVERIFY(PreferenceStore().setString(u"app_language"_s, u"en"_s));
+        STEP(start());
+        QTRY_VERIFY(onScreen(u"welcomeScreen"_s));
+        STEP(click(u"startButton"_s));
+        QTRY_VERIFY(onScreen(u"setupScreen"_s));
+        STEP(click(u"historyButton"_s));
+        STEP(waitForHistory());
+        QQuickItem *list = item(u"historyList"_s);
+        QVERIFY(list);
+        const auto cardAt = [this](int index) -> QQuickItem * {
+            for (QQuickItem *card : cards())
+                if (card->property("index").toInt() == index)
+                    return card;
+            return nullptr;
+        };
+        QTRY_COMPARE(cardAt(0)->opacity(), 1.0);
+
+        // Far down the list, read a page at a time as it scrolls: the card shows
+        // within its own entry time, not after 200 × 70 ms.
+        QTRY_VERIFY_WITH_TIMEOUT(QMetaObject::invokeMethod(list, "positionViewAtEnd")
+                                     && list->property("count").toInt() > 200, 10000);
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 200), Q_ARG(int, 1 /* Center */));
+        QTRY_VERIFY(cardAt(200));
+        QTRY_VERIFY_WITH_TIMEOUT(cardAt(200)->opacity() == 1.0, 1500);
+        QCOMPARE(item(u"cardWinner"_s, cardAt(200))->property("text").toString(), u"P99"_s);
+
+        // Deleting it: the list comes back at its top, the first card open and shown at once.
+        STEP(click(item(u"deleteButton"_s, cardAt(200))));
+        STEP(click(u"deleteConfirm"_s));
+        STEP(waitForHistory());
+        QCOMPARE(screen()->property("historyModel").value<QObject *>()->property("count").toInt(), 299);
+        QTRY_VERIFY(cardAt(0) && cardAt(0)->opacity() > 0);
+        // Still one after the other from the first card.
+        QVERIFY(cardAt(2) && cardAt(2)->opacity() < cardAt(0)->opacity());
+        QCOMPARE(list->property("contentY").toReal(), -list->property("topMargin").toReal());
+        QVERIFY(cardAt(0)->property("_expanded").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(cardAt(0)->opacity() == 1.0, 1500);
+        QTest::qWait(1000);
+        QCOMPARE(list->property("contentY").toReal(), -list->property("topMargin").toReal());
+        QVERIFY(!cardAt(200));
+    }
 
     void evening()
     {

@@ -158,6 +158,33 @@ private Q_SLOTS:
         QVERIFY(nothingStored()); // nothing saved, not even the last session
     }
 
+    // The screen left within the delay after the last shot: the turn never
+    // passes, nothing is saved, the stack is not moved.
+    void abandonedWithinLockDoesNothing()
+    {
+        PlayerList list({u"Ann"_s, u"Bob"_s});
+        auto engine = makeEngine(&list, 1, GameEngine::defaultTurnDelayMs);
+        engine->start();
+        QSignalSpy winner(engine.get(), &GameEngine::winnerDecided);
+        QSignalSpy playoff(engine.get(), &GameEngine::playoffRequired);
+        QSignalSpy fairPlay(engine.get(), &GameEngine::fairPlayCheckDue);
+        shoot(*engine, -4);
+        fairPlay.clear();
+        engine->_applyPoints(0); // Bob's shot ends the game...
+        QTest::qWait(GameEngine::defaultTurnDelayMs - 100);
+        engine->abandon(); // ...but the screen is left first
+        QTest::qWait(GameEngine::defaultTurnDelayMs);
+        QCOMPARE(winner.count(), 0);
+        QCOMPARE(playoff.count(), 0);
+        QCOMPARE(fairPlay.count(), 0);
+        QCOMPARE(engine->totalShots(), 1);
+        QVERIFY(!QFile::exists(m_store));
+        // And no press is taken afterwards.
+        engine->_applyPoints(-1);
+        QCOMPARE(list.at(1)->shots(), 1);
+        QVERIFY(!engine->inputLocked());
+    }
+
     void turnOrderAndRound_data()
     {
         QTest::addColumn<int>("playerCount");
@@ -167,12 +194,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("round");
         QTest::addColumn<bool>("lastRound");
         QTest::addColumn<bool>("finished");
-        QTest::newRow("start") << 3 << 9 << 0 << 0 << 1 << false << false;
-        QTest::newRow("third turn of hole 1") << 3 << 9 << 2 << 2 << 1 << false << false;
-        QTest::newRow("hole 2 after 4 shots") << 3 << 9 << 4 << 1 << 2 << false << false;
-        QTest::newRow("last hole") << 2 << 3 << 5 << 1 << 3 << true << false;
-        QTest::newRow("all 6 shots in") << 2 << 3 << 6 << 0 << 4 << false << true;
-        QTest::newRow("one player, one hole") << 1 << 1 << 1 << 0 << 2 << false << true;
+        QTest::addColumn<int>("shownRound");
+        QTest::newRow("start") << 3 << 9 << 0 << 0 << 1 << false << false << 1;
+        QTest::newRow("third turn of hole 1") << 3 << 9 << 2 << 2 << 1 << false << false << 1;
+        QTest::newRow("hole 2 after 4 shots") << 3 << 9 << 4 << 1 << 2 << false << false << 2;
+        QTest::newRow("last hole") << 2 << 3 << 5 << 1 << 3 << true << false << 3;
+        // Until the screen is replaced the header keeps naming the last hole.
+        QTest::newRow("all 6 shots in") << 2 << 3 << 6 << 0 << 4 << false << true << 3;
+        QTest::newRow("one player, one hole") << 1 << 1 << 1 << 0 << 2 << false << true << 1;
     }
     void turnOrderAndRound()
     {
@@ -194,6 +223,7 @@ private Q_SLOTS:
         QTEST(engine->currentPlayerIndex(), "current");
         QTEST(engine->currentRound(), "round");
         QTEST(engine->isLastRound(), "lastRound");
+        QTEST(engine->shownRound(), "shownRound");
         QTEST(engine->finished(), "finished");
         QCOMPARE(winner.count(), engine->finished() ? 1 : 0);
         for (int i = 0; i < playerCount; ++i)
@@ -268,11 +298,31 @@ private Q_SLOTS:
         list.at(2)->addShot(-3, u"x"_s);
         auto engine = makePlayoffEngine(&list, PlayerList::toVariantList({list.at(0), list.at(1)}), 1, m_start, 1);
         engine->start();
+        // What each row shows: name, score text, tag, whether it opens.
+        const auto rows = [&engine] {
+            const LeaderboardModel *model = engine->leaderboard();
+            QStringList shown;
+            for (int i = 0; i < model->rowCount(); ++i) {
+                const QModelIndex at = model->index(i);
+                shown << u"%1 %2%3%4"_s.arg(at.data(LeaderboardModel::NameRole).toString(),
+                                            at.data(LeaderboardModel::ScoreTextRole).toString(),
+                                            at.data(LeaderboardModel::InPlayoffRole).toBool() ? u" tag"_s : u""_s,
+                                            at.data(LeaderboardModel::CanOpenRole).toBool() ? u" opens"_s : u""_s);
+            }
+            return shown;
+        };
+        QCOMPARE(rows(), (QStringList{u"A 0 tag"_s, u"B 0 tag"_s, u"C -3"_s}));
+        QSignalSpy changed(engine->leaderboard(), &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(engine->leaderboard(), &QAbstractItemModel::modelReset);
         shoot(*engine, -1);
+        QCOMPARE(rows(), (QStringList{u"A -1 tag opens"_s, u"B 0 tag"_s, u"C -3"_s}));
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(reset.count(), 0);
         QCOMPARE(namesOf(engine->property("sortedPlayers").toList()), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
         QCOMPARE(engine->expandedIndex(), 0);
         shoot(*engine, -4);
         QCOMPARE(namesOf(engine->property("sortedPlayers").toList()), (QStringList{u"B"_s, u"A"_s, u"C"_s}));
+        QCOMPARE(rows(), (QStringList{u"B -4 tag opens"_s, u"A -1 tag opens"_s, u"C -3"_s}));
         QCOMPARE(engine->expandedIndex(), 0); // B's row, at its new place
         QCOMPARE(engine->holesPlayed(list.at(2)), 0);
         QVERIFY(!engine->canExpand(list.at(2))); // not in the playoff

@@ -243,6 +243,10 @@ Item {
             compare(accessibleName(dialog), dialog.localizations.t("fair_play_title"));
             const button = part(dialog, "understoodButton");
             compare(button.text, dialog.localizations.t("fair_play_understood"));
+            // Line height 1.65 of the 14-pixel body: about 23 pixels a line.
+            const body = part(dialog, "fairPlayBody");
+            verify(body.lineCount > 2);
+            fuzzyCompare(body.contentHeight / body.lineCount, 14 * 1.65, 1);
             compare(button.Accessible.name, button.text);
             verify(button.activeFocus);
 

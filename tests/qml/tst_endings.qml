@@ -139,6 +139,12 @@ Item {
                 const first = findNamed(findNamed(podium, "podiumBlock0"), "podiumColumn");
                 compare(column.mapToItem(screen, 0, column.height).y, first.mapToItem(screen, 0, first.height).y);
             }
+            // First place stands in the middle of the screen.
+            if (data.podium.length > 0) {
+                const first = findNamed(podium, "podiumBlock1");
+                waitForRendering(screen);
+                fuzzyCompare(first.mapToItem(screen, first.width / 2, 0).x, screen.width / 2, 1);
+            }
             for (let i = 0; i < data.lines.length; ++i)
                 compare(findNamed(screen, "furtherLine" + i).text, data.lines[i]);
             verify(!findNamed(screen, "furtherLine" + data.lines.length));

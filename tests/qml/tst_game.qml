@@ -146,6 +146,62 @@ Item {
             compare(header.textFormat, Text.PlainText);
         }
 
+        // Every row's score, holes and chevron stand under their headings, whether the
+        // row can open or not, and a scroll bar never covers the last column.
+        function test_leaderboardColumns_data() {
+            return [
+                { tag: "two players, no shot yet", names: ["Ann", "Bob"], shots: [] },
+                { tag: "one row can open", names: ["Ann", "Bob"], shots: [-1] },
+                { tag: "list taller than its space", names: ["A", "B", "C", "D", "E", "F", "G", "H", "I", "J"],
+                  shots: [0, 1] }
+            ];
+        }
+        function test_leaderboardColumns(data) {
+            const shell = startGame(data.names, 2);
+            const game = shell.stack.currentItem;
+            for (const points of data.shots)
+                shoot(game, points);
+            const centre = item => item.mapToItem(game, item.width / 2, 0).x;
+            const rightEdge = item => item.mapToItem(game, item.width, 0).x;
+            const list = findNamed(game, "leaderboard");
+            for (let i = 0; i < data.names.length; ++i) {
+                list.positionViewAtIndex(i, ListView.Contain);
+                const row = findNamed(game, "row" + i);
+                verify(row, "row " + i);
+                fuzzyCompare(centre(findNamed(row, "rowScore")), centre(findNamed(game, "scoreHeading")), 0.5);
+                fuzzyCompare(centre(findNamed(row, "rowHoles")), centre(findNamed(game, "holeHeading")), 0.5);
+                fuzzyCompare(centre(findNamed(row, "rowChevron")), centre(findNamed(game, "histHeading")), 0.5);
+            }
+            const bar = findNamed(game, "leaderboardScrollBar");
+            if (list.contentHeight > list.height)
+                verify(rightEdge(findNamed(game, "histHeading")) <= bar.mapToItem(game, 0, 0).x,
+                       "the scroll bar covers the HIST column");
+        }
+
+        // The open row lists the newest shot until its footer asks for all; the
+        // next shot returns it to the newest only.
+        function test_historyFooter() {
+            const shell = startGame(["Ann", "Bob"], 3);
+            const game = shell.stack.currentItem;
+            for (const points of [0, 1, 2, 1])
+                shoot(game, points);
+            // Bob's row (second) is open on his newest shot.
+            compare(game.engine._expandedIndex, 1);
+            const row = findNamed(game, "row1");
+            const footer = findNamed(row.parent, "historyFooter");
+            compare(footer.text, "+ 1 hist.");
+            verify(findNamed(row.parent, "shotLine0"));
+            verify(!findNamed(row.parent, "shotLine1"));
+            mouseClick(footer);
+            tryVerify(() => findNamed(row.parent, "shotLine1"));
+            compare(footer.text, "Close");
+            shoot(game, -1); // Ann's third shot
+            const reopened = findNamed(game, "row" + game.engine._expandedIndex);
+            compare(reopened.text, "Ann");
+            tryCompare(findNamed(reopened.parent, "historyFooter"), "text", "+ 2 hist.");
+            verify(!findNamed(reopened.parent, "shotLine1"));
+        }
+
         function test_tiesAndPlayoffs() {
             const shell = startGame(["Ann", "Bob", "Cy"], 3);
             let game = shell.stack.currentItem;

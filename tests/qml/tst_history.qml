@@ -201,7 +201,8 @@ Item {
         }
 
         function test_playoffSheet_data() {
-            return [{ tag: "close button" }, { tag: "escape" }, { tag: "outside" }, { tag: "drag down" }];
+            return [{ tag: "close button" }, { tag: "escape" }, { tag: "outside" }, { tag: "drag down" },
+                    { tag: "drag the list down" }, { tag: "drag down slowly" }];
         }
         function test_playoffSheet(data) {
             const ben = player("<i>Ben</i>", -6, 10);
@@ -268,15 +269,28 @@ Item {
             compare(shown[0].points, "-8");
             compare(shown[5].points, "+1");
 
+            // Closing writes nothing to the log: not a warning, not an error.
+            TestSupport.startLogCapture();
             if (data.tag === "close button")
                 mouseClick(findNamed(sheet, "sheetClose"));
             else if (data.tag === "escape")
                 keyClick(Qt.Key_Escape);
             else if (data.tag === "outside")
                 mouseClick(window, window.width / 2, 40);
-            else
+            else if (data.tag === "drag down")
                 mouseDrag(findNamed(sheet, "sheetName"), 10, 10, 0, 600, Qt.LeftButton, Qt.NoModifier, 20);
+            else if (data.tag === "drag the list down")
+                mouseDrag(list, list.width / 2, 30, 0, 600, Qt.LeftButton, Qt.NoModifier, 20);
+            else {
+                const handle = findNamed(sheet, "sheetName");
+                mousePress(handle, 10, 10);
+                for (let step = 1; step <= 30; ++step)
+                    mouseMove(handle, 10, 10 + step * 20, 16);
+                mouseRelease(handle, 10, 10 + 600);
+            }
             tryCompare(sheet, "visible", false);
+            wait(100);
+            compare(TestSupport.stopLogCapture(), []);
             compare(newGameSpy.count, 0);
         }
 
@@ -319,6 +333,17 @@ Item {
             compare(findNamed(screen, "headerBackground").opacity, 0);
             list.contentY = -list.topMargin + 45;
             compare(header.height, 125);
+            // Part-way, the fading title shows only below the bar, clear of "New game".
+            const area = findNamed(screen, "headerTitleArea");
+            const button = findNamed(screen, "newGameButton");
+            verify(area.clip);
+            verify(area.mapToItem(screen, 0, 0).y >= button.mapToItem(screen, 0, button.height).y);
+            const title = findNamed(screen, "historyTitle");
+            verify(title.mapToItem(screen, 0, 0).y < area.mapToItem(screen, 0, 0).y, "the title slides under the edge");
+            // The header never covers the list's scroll bar.
+            const bar = findNamed(screen, "historyScrollBar");
+            verify(bar.visible);
+            compare(bar.mapToItem(screen, 0, 0).y, header.height);
         }
     }
 }

@@ -18,6 +18,14 @@ Item {
         }
     }
 
+    Component {
+        id: shellComponent
+        AppShell {
+            width: 424
+            height: 960
+        }
+    }
+
     SignalSpy {
         id: startSpy
         signalName: "startRequested"
@@ -69,6 +77,36 @@ Item {
         function init() {
             TestSupport.clearStore();
             TestSupport.storeText("app_language", "en");
+        }
+
+        // On a freshly opened screen each instruction step is one line beside its
+        // icon, and the steps are evenly spaced, in every language.
+        function test_instructionSteps_data() {
+            return [{ tag: "en", code: "en" }, { tag: "fr", code: "fr" }, { tag: "de", code: "de" }];
+        }
+        function test_instructionSteps(data) {
+            TestSupport.storeText("app_language", data.code);
+            // Opened the way START opens it, through the screen stack.
+            const shell = createTemporaryObject(shellComponent, window, { app: TestSupport.createApp() });
+            tryVerify(() => shell.stack.currentItem && shell.stack.currentItem.objectName === "welcomeScreen");
+            mouseClick(findNamed(shell.stack.currentItem, "startButton"));
+            tryVerify(() => shell.stack.currentItem.objectName === "setupScreen" && !shell.stack.busy);
+            const screen = shell.stack.currentItem;
+            waitForRendering(screen);
+            const tops = [];
+            for (const n of [1, 2, 3]) {
+                const step = findNamed(screen, "instructionStep" + n);
+                const text = findNamed(step, "stepText");
+                const icon = findNamed(step, "stepIcon");
+                const middle = item => item.mapToItem(screen, 0, item.height / 2).y;
+                // The box is as tall as the text: one line for the short steps.
+                fuzzyCompare(text.height, text.contentHeight, 1);
+                if (n < 3)
+                    compare(text.lineCount, 1, "step " + n + " on one line");
+                fuzzyCompare(middle(text), middle(icon), 1);
+                tops.push(step.mapToItem(screen, 0, 0).y);
+            }
+            fuzzyCompare(tops[2] - tops[1], tops[1] - tops[0], 1);
         }
 
         function test_freshStartAndArrows() {

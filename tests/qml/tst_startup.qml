@@ -114,6 +114,19 @@ TestCase {
         verify(findText(welcome, "SCORE TRACKER"));
     }
 
+    // The centre block stands midway between the badge and START.
+    function test_welcomeCentreBlock() {
+        TestSupport.storeText("app_language", "en");
+        const shell = startShell();
+        const welcome = waitForTop(shell, "welcomeScreen");
+        const top = item => item.mapToItem(welcome, 0, 0).y;
+        const bottom = item => item.mapToItem(welcome, 0, item.height).y;
+        const above = top(findNamed(welcome, "welcomeDisc")) - bottom(findNamed(welcome, "welcomeBadge"));
+        const below = top(findNamed(welcome, "startButton")) - bottom(findNamed(welcome, "welcomeSubtitle"));
+        verify(above > 0);
+        fuzzyCompare(above, below, 1);
+    }
+
     function test_unknownStoredCodeMarksNothing() {
         TestSupport.storeText("app_language", "xx");
         const shell = startShell();

@@ -270,6 +270,7 @@ Dialog {
                     }
                 }
                 Label {
+                    objectName: "fairPlayBody"
                     Layout.fillWidth: true
                     Layout.topMargin: 18
                     Layout.leftMargin: 24
@@ -278,7 +279,10 @@ Dialog {
                     color: "#D2FFFFFF"
                     font.pixelSize: 14
                     font.weight: Font.Normal
-                    lineHeight: 1.65
+                    // 1.65 times the font size per line; a proportional height would
+                    // multiply the font's own, taller, line spacing instead.
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: 14 * 1.65
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                 }

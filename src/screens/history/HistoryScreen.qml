@@ -59,7 +59,8 @@ Page {
     function _focusCardAfterDelete() {
         if (root._focusCardAfterLoad < 0 || deleteDialog.visible || games.loading)
             return;
-        const index = Math.min(root._focusCardAfterLoad, list.count - 1);
+        // The list is shown again from its top, so the focus starts there too.
+        const index = list.count > 0 ? 0 : -1;
         root._focusCardAfterLoad = -1;
         root._focusBeforePopup = null;
         if (index < 0) {
@@ -77,7 +78,29 @@ Page {
     }
     Connections {
         target: games
-        function onLoadFinished() { root._focusCardAfterDelete(); }
+        function onModelReset() {
+            root._showingFirst = -1;
+            root._showing = true;
+        }
+        function onLoadFinished() {
+            list.positionViewAtBeginning();
+            // Above the first card, where the expanded header stands.
+            list.contentY = list.originY - list.topMargin;
+            root._showing = false;
+            root._focusCardAfterDelete();
+        }
+    }
+
+    // Each load is shown from scratch, from the top: the cards made for it
+    // come in one after the other, counted from the first of them. A card made
+    // later, because the list scrolled or grew, waits at most one step.
+    property int _showingFirst: -1
+    property bool _showing: false
+    function _entryDelay(index: int): int {
+        if (root._showingFirst < 0 || index < root._showingFirst)
+            root._showingFirst = index;
+        const stagger = (index - root._showingFirst) * 70;
+        return root._showing ? stagger : Math.min(70, stagger);
     }
 
     // Scrolls a card's control reached with the keyboard into view, below the pinned bar.
@@ -140,7 +163,7 @@ Page {
     // Collapses from 170 to an 80-pixel bar pinned at the top as the list scrolls under it.
     // Drawn over the list, yet first in the keyboard's Tab order.
     Item {
-        id: header
+        id: collapsingHeader
         objectName: "historyHeader"
         z: 1
         width: parent.width
@@ -160,7 +183,7 @@ Page {
             height: root._expandedHeight
             anchors.bottom: parent.bottom
             opacity: root._headerFade
-                     * (header.height - root._collapsedHeight) / (root._expandedHeight - root._collapsedHeight)
+                     * (collapsingHeader.height - root._collapsedHeight) / (root._expandedHeight - root._collapsedHeight)
 
             LinearGradient {
                 anchors.fill: parent
@@ -188,47 +211,59 @@ Page {
                 color: "#0FFFFFFF"
             }
 
-            RowLayout {
+            // The title and count stay below the bar: collapsing, they slide under
+            // its edge instead of over "New game".
+            Item {
+                id: titleArea
+                objectName: "headerTitleArea"
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
-                anchors.bottomMargin: 14
-                spacing: 12
+                height: collapsingHeader.height - root._collapsedHeight
+                clip: true
 
-                Rectangle {
-                    Layout.preferredWidth: 44
-                    Layout.preferredHeight: 44
-                    radius: 12
-                    color: "#33FFFFFF"
-                    MaterialIcon {
-                        anchors.centerIn: parent
-                        icon: Icons.history
-                        size: 26
-                        color: "white"
+                RowLayout {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.leftMargin: 16
+                    anchors.rightMargin: 16
+                    anchors.bottomMargin: 14
+                    spacing: 12
+
+                    Rectangle {
+                        Layout.preferredWidth: 44
+                        Layout.preferredHeight: 44
+                        radius: 12
+                        color: "#33FFFFFF"
+                        MaterialIcon {
+                            anchors.centerIn: parent
+                            icon: Icons.history
+                            size: 26
+                            color: "white"
+                        }
                     }
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 0
-                    Label {
-                        objectName: "historyTitle"
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        text: root.l10n.t("history").toUpperCase()
-                        color: "white"
-                        font.pixelSize: 26
-                        font.weight: Font.Black
-                        font.letterSpacing: 1.5
-                    }
-                    Label {
-                        objectName: "countLine"
-                        Layout.fillWidth: true
-                        visible: games.loaded
-                        text: root.l10n.gamesCount(games.count)
-                        color: "white"
-                        opacity: 0.7
-                        font.pixelSize: 14
+                        spacing: 0
+                        Label {
+                            objectName: "historyTitle"
+                            Layout.fillWidth: true
+                            text: root.l10n.t("history").toUpperCase()
+                            color: "white"
+                            font.pixelSize: 26
+                            font.weight: Font.Black
+                            font.letterSpacing: 1.5
+                        }
+                        Label {
+                            objectName: "countLine"
+                            Layout.fillWidth: true
+                            visible: games.loaded
+                            text: root.l10n.gamesCount(games.count)
+                            color: "white"
+                            opacity: 0.7
+                            font.pixelSize: 14
+                        }
                     }
                 }
             }
@@ -336,7 +371,15 @@ Page {
         // Room for the expanded header above the first card; 28 below the last (14 of them the card's own).
         topMargin: root._expandedHeight + 12
         bottomMargin: 14
-        ScrollBar.vertical: ScrollBar {}
+        // Beside the cards below the header, never under it.
+        ScrollBar.vertical: ScrollBar {
+            objectName: "historyScrollBar"
+            parent: list.parent
+            z: 2
+            x: list.x + list.width - width
+            y: list.y + collapsingHeader.height
+            height: list.height - collapsingHeader.height
+        }
 
         delegate: GameCard {
             id: gameCard
@@ -829,11 +872,14 @@ Page {
         height: box.height + 14
         opacity: 0
 
-        // Invisible until its turn comes: index × 70 ms after it was made.
+        // Invisible until its turn comes in the showing.
         Timer {
-            interval: card.index * 70
-            running: true
+            id: entryTimer
             onTriggered: _controller.start()
+        }
+        Component.onCompleted: {
+            entryTimer.interval = root._entryDelay(card.index);
+            entryTimer.start();
         }
         ParallelAnimation {
             id: _controller

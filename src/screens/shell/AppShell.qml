@@ -26,23 +26,23 @@ Item {
     // The first screen is decided once; later language changes redraw, never replace.
     Component.onCompleted: {
         if (root.app.isFirstLaunch)
-            stack.push(root.screens().settings, { firstLaunch: true }, StackView.Immediate);
+            stack.push(root.routes().settings, { firstLaunch: true }, StackView.Immediate);
         else
             stack.push(welcomeComponent, {}, StackView.Immediate);
     }
 
-    // The other screens, made at first need or right after the first frame,
-    // whichever comes first. Untyped: naming their type here would load them
-    // with this file.
-    property var _screens: null
-    function screens(): var {
-        if (!root._screens)
-            root._screens = Qt.createComponent("LaterScreens.qml").createObject(root, { shell: root });
-        return root._screens;
+    // The route table to every other screen, made at first need or right after
+    // the first frame, whichever comes first. Untyped: naming its type here
+    // would load the other screens with this file.
+    property var _routes: null
+    function routes(): var {
+        if (!root._routes)
+            root._routes = Qt.createComponent("ScreenRoutes.qml").createObject(root, { shell: root });
+        return root._routes;
     }
     Connections {
         target: root.Window.window
-        enabled: root._screens === null
+        enabled: root._routes === null
         function onFrameSwapped() {
             preload.start();
         }
@@ -50,20 +50,20 @@ Item {
     Timer {
         id: preload
         interval: 0
-        onTriggered: root.screens()
+        onTriggered: root.routes()
     }
 
     // The players of the game under way; a new game drops the last one's.
     property var gamePlayers: null
 
     function openLanguage() {
-        stack.push(root.screens().settings, { firstLaunch: false });
+        stack.push(root.routes().settings, { firstLaunch: false });
     }
 
     // Built over several frames before it shows: created at once, the screen
     // (cards, effects, dialogs) would hold the window still for a moment.
     function openHistory(replacing: bool) {
-        const incubator = root.screens().history.incubateObject(root, {
+        const incubator = root.routes().history.incubateObject(root, {
             visible: false,
             width: stack.width,
             height: stack.height
@@ -85,14 +85,14 @@ Item {
 
     function startGame(names, holes: int) {
         root.gamePlayers = PlayerLists.fromNames(names);
-        stack.push(root.screens().game, { players: root.gamePlayers, totalRounds: holes });
+        stack.push(root.routes().game, { players: root.gamePlayers, totalRounds: holes });
     }
 
     Component {
         id: welcomeComponent
         WelcomeScreen {
             provider: root.provider
-            onStartRequested: stack.replace(root.screens().setup)
+            onStartRequested: stack.replace(root.routes().setup)
             onChangeLanguageRequested: root.openLanguage()
         }
     }

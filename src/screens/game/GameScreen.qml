@@ -46,20 +46,19 @@ Page {
     readonly property color schemeFooter: root.isPlayoff ? "#FFFBE9E7" : "#FFE8F5E9"
     readonly property color schemeFooterText: root.isPlayoff ? "#FFF4511E" : "#FF388E3C"
 
-    function _shotColor(points: int): color {
-        return Theme.shotColor(points);
-    }
-
-    function signedPoints(points: int): string {
-        return points >= 0 ? "+" + points : String(points);
-    }
+    // A leaderboard longer than its space gets a scroll bar beside the columns, not over HIST.
+    readonly property real leaderboardScrollSpace: leaderboardBar.size < 1 ? leaderboardBar.width : 0
 
     // Every way off this screen asks first.
     function _onWillPop() {
         const dialog = abandonComponent.createObject(root.Overlay.overlay) as AbandonDialog;
         dialog.answered.connect(leave => {
-            if (leave)
-                root.leaveRequested();
+            if (!leave || !root)
+                return;
+            // Leaving wins over a turn that is about to pass: from here on
+            // this screen ends, saves and moves nothing.
+            engine.abandon();
+            root.leaveRequested();
         });
         root._showDialog(dialog);
     }
@@ -70,10 +69,9 @@ Page {
     property Item _focusBeforeDialog: null
     function _showDialog(dialog: Popup) {
         root._focusBeforeDialog = root.Window.activeFocusItem;
-        dialog.closed.connect(() => {
-            dialog.destroy();
-            root._restoreFocus();
-        });
+        // The dialog goes by itself: this screen may be gone by the end of
+        // the closing animation, and with it every function of this file.
+        dialog.closed.connect(dialog, dialog.destroy);
         root.openDialog = dialog;
         dialog.open();
     }
@@ -119,6 +117,13 @@ Page {
     // The dialog on screen, if any. A correction still open when play ends is
     // closed without a change.
     property QtObject openDialog: null
+    Connections {
+        target: root.openDialog
+        ignoreUnknownSignals: true
+        function onClosed() {
+            root._restoreFocus();
+        }
+    }
     Component.onDestruction: {
         if (root.openDialog)
             root.openDialog.destroy();
@@ -127,7 +132,10 @@ Page {
     function _showScoreAnimation(points: int) {
         // The pop-up lives in the window's overlay and goes after 1200 ms even
         // when this screen is gone by then.
-        const popup = scorePopupComponent.createObject(root.Overlay.overlay, { points: points });
+        const popup = scorePopupComponent.createObject(root.Overlay.overlay, {
+            points: points,
+            text: engine.signedPoints(points)
+        });
         popup.destroy(1200);
     }
 
@@ -168,6 +176,8 @@ Page {
     }
 
     Keys.onEscapePressed: root._onWillPop()
+    // However the screen leaves the stack, its deferred steps end with it.
+    StackView.onRemoved: engine.abandon()
 
     header: ToolBar {
         Material.background: root.schemeTitleBar
@@ -264,7 +274,7 @@ Page {
                     Text {
                         objectName: "holeLine"
                         text: (root.isPlayoff ? "Playoff – Hole " : root.l10n.t("hole") + " ")
-                              + engine.currentRound + " / " + root.totalRounds
+                              + engine.shownRound + " / " + root.totalRounds
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         color: "#B3FFFFFF"
@@ -332,18 +342,22 @@ Page {
         }
 
         RowLayout {
+            objectName: "leaderboardHeadings"
             Layout.fillWidth: true
             Layout.topMargin: 6
             Layout.bottomMargin: 6
+            Layout.rightMargin: root.leaderboardScrollSpace
             spacing: 0
             Item { implicitWidth: 40 }
             Label {
+                objectName: "playerHeading"
                 Layout.fillWidth: true
                 text: root.l10n.t("player_col")
                 font.bold: true
                 font.pixelSize: 13
             }
             Label {
+                objectName: "scoreHeading"
                 Layout.preferredWidth: 60
                 horizontalAlignment: Text.AlignHCenter
                 text: root.l10n.t("score_col")
@@ -351,6 +365,7 @@ Page {
                 font.pixelSize: 13
             }
             Label {
+                objectName: "holeHeading"
                 Layout.preferredWidth: 50
                 horizontalAlignment: Text.AlignHCenter
                 text: root.l10n.t("hole_col")
@@ -358,6 +373,7 @@ Page {
                 font.pixelSize: 13
             }
             Label {
+                objectName: "histHeading"
                 Layout.preferredWidth: 36
                 horizontalAlignment: Text.AlignHCenter
                 text: root.l10n.t("hist_col")
@@ -372,9 +388,12 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: engine.sortedPlayers
+            model: engine.leaderboard
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar {
+                id: leaderboardBar
+                objectName: "leaderboardScrollBar"
+            }
             delegate: LeaderboardEntry {}
         }
     }
@@ -401,42 +420,29 @@ Page {
     }
 
     // One leaderboard position: the row and, when open, the player's shots.
+    // Everything it shows comes from the leaderboard model.
     component LeaderboardEntry: Column {
         id: entry
         required property int index
-        required property Player modelData
-        readonly property Player player: entry.modelData
-        readonly property bool inPlayoff: root.isPlayoff && engine.isPlayoffParticipant(entry.player)
-        property bool canOpen: false
-        property int holes: 0
+        required property Player player
+        required property string name
+        required property string scoreText
+        required property int holes
+        required property bool canOpen
+        required property bool inPlayoff
+        required property bool open
+        required property var shots
+        required property int shotCount
 
-        // Every change of the engine (a shot, the turn, a correction) redraws the
-        // entry: its values and the open column's newest-entry-only view.
-        function redraw() {
-            entry.canOpen = engine.canExpand(entry.player);
-            entry.holes = engine.holesPlayed(entry.player);
-            entry.showAll = false;
-        }
-        Component.onCompleted: entry.redraw()
-        Connections {
-            target: engine
-            function onStateChanged() { entry.redraw(); }
-        }
-        readonly property bool open: entry.index === engine._expandedIndex
-        readonly property var shots: root.isPlayoff ? entry.player.playoffHistory : entry.player.history
-        property bool showAll: false
-        readonly property string scoreText: engine.formatScore(entry.inPlayoff ? entry.player.playoffScore
-                                                                               : entry.player.score)
-
-        width: ListView.view.width
+        width: ListView.view.width - root.leaderboardScrollSpace
 
         PlainButton {
             id: rowButton
             objectName: "row" + entry.index
             width: entry.width
             height: 48
-            text: entry.player.name
-            Accessible.name: entry.player.name + ", " + entry.scoreText
+            text: entry.name
+            Accessible.name: entry.name + ", " + entry.scoreText
             focusPolicy: entry.canOpen ? Qt.StrongFocus : Qt.NoFocus
             onClicked: {
                 if (entry.canOpen)
@@ -461,15 +467,17 @@ Page {
                     Layout.fillWidth: true
                     spacing: 6
                     Text {
+                        objectName: "rowName"
                         Layout.fillWidth: true
                         Layout.maximumWidth: Math.ceil(implicitWidth) + 1
-                        text: entry.player.name
+                        text: entry.name
                         textFormat: Text.PlainText
                         font.pixelSize: 16
                         font.bold: true
                         elide: Text.ElideRight
                     }
                     Rectangle {
+                        objectName: "playoffTag"
                         visible: entry.inPlayoff
                         implicitWidth: 54
                         implicitHeight: 16
@@ -486,6 +494,7 @@ Page {
                     Item { Layout.fillWidth: true }
                 }
                 Text {
+                    objectName: "rowScore"
                     Layout.preferredWidth: 60
                     horizontalAlignment: Text.AlignHCenter
                     text: entry.scoreText
@@ -493,17 +502,24 @@ Page {
                     font.bold: true
                 }
                 Text {
+                    objectName: "rowHoles"
                     Layout.preferredWidth: 50
                     horizontalAlignment: Text.AlignHCenter
                     text: entry.holes
                     font.pixelSize: 16
                     color: "#8A000000"
                 }
-                MaterialIcon {
+                // The column stays when there is no chevron, so the others keep their places.
+                Item {
+                    objectName: "rowChevron"
                     Layout.preferredWidth: 36
-                    visible: entry.canOpen
-                    icon: entry.open ? Icons.expandLess : Icons.expandMore
-                    color: root.schemeChevron
+                    Layout.fillHeight: true
+                    MaterialIcon {
+                        anchors.centerIn: parent
+                        visible: entry.canOpen
+                        icon: entry.open ? Icons.expandLess : Icons.expandMore
+                        color: root.schemeChevron
+                    }
                 }
             }
         }
@@ -512,7 +528,7 @@ Page {
         Item {
             width: entry.width
             height: visible ? historyBox.height + 6 : 0
-            visible: entry.open && entry.shots.length > 0
+            visible: entry.open && entry.shotCount > 0
 
             Rectangle {
                 id: historyBox
@@ -529,7 +545,7 @@ Page {
                     width: parent.width
 
                     Repeater {
-                        model: entry.showAll ? entry.shots : entry.shots.slice(0, 1)
+                        model: entry.shots
                         delegate: ShotLine {
                             objectName: "shotLine" + index
                             player: entry.player
@@ -538,13 +554,14 @@ Page {
                     PlainButton {
                         id: footer
                         objectName: "historyFooter"
-                        visible: entry.shots.length >= 2
+                        readonly property bool showAll: engine.leaderboard.showAll
+                        visible: entry.shotCount >= 2
                         width: parent.width
                         height: visible ? footerRow.implicitHeight + 12 : 0
-                        text: entry.showAll ? root.l10n.t("close")
-                                            : "+ " + (entry.shots.length - 1) + " " + root.l10n.t("hist_col").toLowerCase()
+                        text: footer.showAll ? root.l10n.t("close")
+                                             : "+ " + (entry.shotCount - 1) + " " + root.l10n.t("hist_col").toLowerCase()
                         Accessible.name: footer.text
-                        onClicked: entry.showAll = !entry.showAll
+                        onClicked: engine.leaderboard.showAll = !footer.showAll
 
                         Rectangle {
                             anchors.fill: parent
@@ -569,7 +586,7 @@ Page {
                             spacing: 4
                             MaterialIcon {
                                 anchors.verticalCenter: parent.verticalCenter
-                                icon: entry.showAll ? Icons.expandLess : Icons.expandMore
+                                icon: footer.showAll ? Icons.expandLess : Icons.expandMore
                                 size: 16
                                 color: root.schemeFooterText
                             }
@@ -598,7 +615,7 @@ Page {
         enabled: !root.isPlayoff
         focusPolicy: root.isPlayoff ? Qt.NoFocus : Qt.StrongFocus
         text: root.l10n.t("hole") + " " + line.modelData.shot + ", " + line.modelData.label + ", "
-              + root.signedPoints(line.modelData.points)
+              + line.modelData.pointsText
         Accessible.name: line.text
         onClicked: root._openCorrectScore(line.player, line.index)
 
@@ -622,10 +639,10 @@ Page {
                 elide: Text.ElideRight
             }
             Text {
-                text: root.signedPoints(line.modelData.points)
+                text: line.modelData.pointsText
                 font.pixelSize: 13
                 font.bold: true
-                color: root._shotColor(line.modelData.points)
+                color: Theme.shotColor(line.modelData.points)
             }
             MaterialIcon {
                 Layout.rightMargin: 10
@@ -676,7 +693,7 @@ Page {
             columns: 2
             rowSpacing: 8
             columnSpacing: 8
-            SportBtn {
+            SportButton {
                 id: greenButton
                 objectName: "btnGreen"
                 // The screen opens with the focus here.
@@ -689,35 +706,26 @@ Page {
                 showArrow: true
                 onClicked: engine._showGreenMenu = true
             }
-            SportBtn {
+            CategoryButton {
                 objectName: "btnFairway"
+                category: "fairway"
                 title: root.l10n.t("fairway")
-                subtitle: "0 point"
-                imagePath: "fairway.png"
-                tint: "#FF90A4AE"
                 glyph: Icons.grass
-                badge: "0"
-                onClicked: engine._applyPoints(0)
+                onScored: points => engine._applyPoints(points)
             }
-            SportBtn {
+            CategoryButton {
                 objectName: "btnBunker"
+                category: "bunker"
                 title: root.l10n.t("bunker")
-                subtitle: "+1 point"
-                imagePath: "bunker.png"
-                tint: "#FFFF6F00"
                 glyph: Icons.warning
-                badge: "+1"
-                onClicked: engine._applyPoints(1)
+                onScored: points => engine._applyPoints(points)
             }
-            SportBtn {
+            CategoryButton {
                 objectName: "btnWater"
+                category: "water"
                 title: root.l10n.t("water")
-                subtitle: "+2 points"
-                imagePath: "lac.png"
-                tint: "#FFD32F2F"
                 glyph: Icons.water
-                badge: "+2"
-                onClicked: engine._applyPoints(2)
+                onScored: points => engine._applyPoints(points)
             }
         }
     }
@@ -734,42 +742,27 @@ Page {
                 Layout.fillHeight: true
                 Layout.preferredHeight: 3
                 spacing: 8
-                SportBtn {
+                CategoryButton {
                     id: flagButton
                     objectName: "btnFlag"
+                    category: "green_flag"
                     title: "Flag\ncircle"
-                    subtitle: "-4 points"
-                    imagePath: "green1.png"
-                    tint: "#FF00C853"
                     glyph: Icons.flag
-                    badge: "-4"
-                    flagColor: "#FF4CAF50"
-                    flagSize: 16
-                    onClicked: engine._applyPoints(-4)
+                    onScored: points => engine._applyPoints(points)
                 }
-                SportBtn {
+                CategoryButton {
                     objectName: "btnYellow"
+                    category: "green_yellow"
                     title: "Yellow\ncircle"
-                    subtitle: "-3 points"
-                    imagePath: "green2.png"
-                    tint: "#FFFFD600"
                     glyph: Icons.flag
-                    badge: "-3"
-                    flagColor: "#FFFFEB3B"
-                    flagSize: 24
-                    onClicked: engine._applyPoints(-3)
+                    onScored: points => engine._applyPoints(points)
                 }
-                SportBtn {
+                CategoryButton {
                     objectName: "btnOrange"
+                    category: "green_orange"
                     title: "Orange\ncircle"
-                    subtitle: "-2 points"
-                    imagePath: "green3.png"
-                    tint: "#FFFF6F00"
                     glyph: Icons.flag
-                    badge: "-2"
-                    flagColor: "#FFFF9800"
-                    flagSize: 32
-                    onClicked: engine._applyPoints(-2)
+                    onScored: points => engine._applyPoints(points)
                 }
             }
             RowLayout {
@@ -777,344 +770,29 @@ Page {
                 Layout.fillHeight: true
                 Layout.preferredHeight: 2
                 spacing: 8
-                SportBtn {
+                CategoryButton {
                     objectName: "btnGreenOut"
+                    category: "green_out"
                     title: "On the green,"
-                    subtitle: "outside the circles  –1 pt"
-                    imagePath: "green4.png"
-                    tint: "#FF78909C"
                     glyph: Icons.outlinedFlag
-                    badge: "-1"
-                    onClicked: engine._applyPoints(-1)
+                    onScored: points => engine._applyPoints(points)
                 }
-                SportBtn {
+                CategoryButton {
                     objectName: "btnHoleInOne"
+                    category: "hole_in_one"
                     title: "Hole in One"
-                    subtitle: "-8 points"
-                    imagePath: "hole_in_one.png"
-                    tint: "#FFFFD600"
                     glyph: Icons.star
-                    badge: "-8"
                     highlighted: true
                     iconColor: "white"
-                    onClicked: engine._applyPoints(-8)
+                    onScored: points => engine._applyPoints(points)
                 }
             }
-            BackBtn {
+            GridBackButton {
                 objectName: "btnBack"
+                text: root.l10n.t("back")
                 Layout.fillWidth: true
                 Layout.preferredHeight: 46
                 onClicked: engine._showGreenMenu = false
-            }
-        }
-    }
-
-    // An animated scoring button: picture, veil, icon, title and points badge.
-    component SportBtn: PlainButton {
-        id: sport
-        property string title
-        property string subtitle
-        property string imagePath
-        property color tint
-        property string glyph
-        property string badge
-        property bool showArrow: false
-        property bool highlighted: false
-        property color flagColor: "transparent"
-        property real flagSize: 16
-        property color iconColor: "white"
-
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        text: sport.title.replace("\n", " ")
-        // Read as one phrase: the title's own comma and double spaces are dropped.
-        Accessible.name: (sport.text.replace(/,\s*$/, "") + ", " + sport.subtitle).replace(/\s+/g, " ")
-
-        // Shrinks to 93 % while held; back on release or when the press is cancelled.
-        scale: sport.pressed ? 0.93 : 1.0
-        Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.InOutQuad } }
-
-        background: Item {
-            RectangularGlow {
-                anchors.fill: parent
-                anchors.topMargin: 5
-                anchors.bottomMargin: -5
-                glowRadius: 7
-                spread: 0
-                cornerRadius: 18 + 7
-                color: Qt.rgba(sport.tint.r, sport.tint.g, sport.tint.b, 80 / 255)
-            }
-            Item {
-                anchors.fill: parent
-                layer.enabled: true
-                layer.effect: OpacityMask {
-                    maskSource: Rectangle {
-                        width: sport.width
-                        height: sport.height
-                        radius: 18
-                    }
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    color: sport.highlighted ? "white" : "#FF424242"
-                }
-                AssetImage {
-                    anchors.fill: parent
-                    name: sport.imagePath
-                }
-                LinearGradient {
-                    anchors.fill: parent
-                    visible: !sport.highlighted
-                    start: Qt.point(0, 0)
-                    end: Qt.point(width, height)
-                    gradient: Gradient {
-                        GradientStop { position: 0.0; color: "#78000000" }
-                        GradientStop {
-                            position: 1.0
-                            color: Qt.rgba(sport.tint.r, sport.tint.g, sport.tint.b, 100 / 255)
-                        }
-                    }
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    visible: sport.highlighted
-                    color: "#50000000"
-                }
-                Rectangle {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 4
-                    color: sport.tint
-                }
-            }
-            Rectangle {
-                anchors.fill: parent
-                visible: sport.visualFocus
-                radius: 18
-                color: "transparent"
-                border.width: 3
-                border.color: "white"
-            }
-        }
-
-        contentItem: Item {
-            ColumnLayout {
-                anchors.fill: parent
-                anchors.leftMargin: 12 - sport.leftPadding
-                anchors.rightMargin: 12 - sport.rightPadding
-                anchors.topMargin: 10 - sport.topPadding
-                anchors.bottomMargin: 14 - sport.bottomPadding
-                spacing: 0
-
-                Rectangle {
-                    implicitWidth: 34
-                    implicitHeight: 34
-                    radius: 10
-                    color: sport.highlighted ? "transparent"
-                                             : Qt.rgba(sport.tint.r, sport.tint.g, sport.tint.b, 60 / 255)
-                    border.width: 1.5
-                    border.color: sport.highlighted
-                                  ? Qt.rgba(sport.iconColor.r, sport.iconColor.g, sport.iconColor.b, 130 / 255)
-                                  : Qt.rgba(sport.tint.r, sport.tint.g, sport.tint.b, 130 / 255)
-                    MaterialIcon {
-                        anchors.centerIn: parent
-                        icon: sport.glyph
-                        size: 18
-                        color: sport.iconColor
-                    }
-                }
-                Item { Layout.fillHeight: true }
-                Text {
-                    Layout.fillWidth: true
-                    text: sport.title
-                    color: "white"
-                    font.pixelSize: 13
-                    font.weight: Font.Black
-                    font.letterSpacing: 0.3
-                    lineHeight: 1.25
-                    wrapMode: Text.Wrap
-                    layer.enabled: true
-                    layer.effect: DropShadow {
-                        transparentBorder: true
-                        radius: 6
-                        samples: 13
-                        color: "#DE000000"
-                    }
-                }
-                Text {
-                    Layout.fillWidth: true
-                    Layout.topMargin: 2
-                    text: sport.subtitle
-                    color: "#B4FFFFFF"
-                    font.pixelSize: 11
-                    font.weight: Font.Medium
-                    wrapMode: Text.Wrap
-                }
-            }
-
-            Rectangle {
-                visible: sport.badge !== ""
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.topMargin: 10 - sport.topPadding
-                anchors.rightMargin: 10 - sport.rightPadding
-                implicitWidth: sport.badge.length * 8 + 18
-                implicitHeight: 24
-                radius: 20
-                color: "#8C000000"
-                border.width: 1.5
-                border.color: sport.highlighted
-                              ? Qt.rgba(sport.iconColor.r, sport.iconColor.g, sport.iconColor.b, 200 / 255)
-                              : Qt.rgba(sport.tint.r, sport.tint.g, sport.tint.b, 180 / 255)
-                Text {
-                    anchors.centerIn: parent
-                    text: sport.badge
-                    font.pixelSize: 13
-                    font.weight: Font.Black
-                    color: sport.highlighted ? sport.iconColor : sport.tint
-                }
-            }
-            Rectangle {
-                visible: sport.showArrow
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.topMargin: 10 - sport.topPadding
-                anchors.rightMargin: 10 - sport.rightPadding
-                width: 26
-                height: 26
-                radius: 10
-                color: Qt.rgba(sport.tint.r, sport.tint.g, sport.tint.b, 180 / 255)
-                MaterialIcon {
-                    anchors.centerIn: parent
-                    icon: Icons.chevronRight
-                    size: 14
-                    color: "white"
-                }
-            }
-            Item {
-                visible: sport.flagColor.a > 0
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.rightMargin: 12 - sport.rightPadding
-                anchors.bottomMargin: 14 - sport.bottomPadding
-                width: sport.flagSize + 10
-                height: sport.flagSize + 10
-                RectangularGlow {
-                    anchors.fill: parent
-                    glowRadius: 4
-                    cornerRadius: width / 2 + 4
-                    color: Qt.rgba(sport.flagColor.r, sport.flagColor.g, sport.flagColor.b, 150 / 255)
-                }
-                Rectangle {
-                    anchors.fill: parent
-                    radius: width / 2
-                    color: sport.flagColor
-                    border.width: 2
-                    border.color: "white"
-                    MaterialIcon {
-                        anchors.centerIn: parent
-                        icon: Icons.flag
-                        size: 13
-                        color: "#DE000000"
-                    }
-                }
-            }
-        }
-    }
-
-    component BackBtn: PlainButton {
-        id: back
-        text: root.l10n.t("back")
-        Accessible.name: back.text
-
-        background: Item {
-            RectangularGlow {
-                anchors.fill: parent
-                anchors.topMargin: 4
-                anchors.bottomMargin: -4
-                glowRadius: 5
-                cornerRadius: 14 + 5
-                color: "#78C8E6C9"
-            }
-            Rectangle {
-                anchors.fill: parent
-                radius: 14
-                color: "white"
-                border.width: back.visualFocus ? 3 : 1.5
-                border.color: back.visualFocus ? "#FF2E7D32" : "#FF81C784"
-            }
-        }
-        contentItem: Item {
-            Row {
-                anchors.centerIn: parent
-                spacing: 10
-                Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 32
-                    height: 32
-                    radius: 16
-                    color: "#FF2E7D32"
-                    MaterialIcon {
-                        anchors.centerIn: parent
-                        icon: Icons.arrowBack
-                        size: 18
-                        color: "white"
-                    }
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: back.text.toUpperCase()
-                    color: "#FF2E7D32"
-                    font.pixelSize: 14
-                    font.weight: Font.ExtraBold
-                    font.letterSpacing: 1.5
-                }
-            }
-        }
-    }
-
-    // The points just scored, rising and fading over 1200 ms; clicks pass through.
-    component ScorePopup: Item {
-        id: popup
-        property int points
-        anchors.fill: parent
-        enabled: false
-
-        Text {
-            id: popupText
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: (popup.height - height) / 2 - rise.value
-            text: popup.points >= 0 ? "+" + popup.points : String(popup.points)
-            font.pixelSize: 90
-            font.bold: true
-            color: popup.points < 0 ? "#FF69F0AE" : "#FFFF5252"
-            opacity: 0
-            layer.enabled: true
-            layer.effect: DropShadow {
-                transparentBorder: true
-                radius: 20
-                samples: 41
-                color: "black"
-            }
-        }
-        QtObject {
-            id: rise
-            property real value: 0
-        }
-        ParallelAnimation {
-            running: true
-            SequentialAnimation {
-                NumberAnimation { target: popupText; property: "opacity"; from: 0; to: 1; duration: 240 }
-                PauseAnimation { duration: 720 }
-                NumberAnimation { target: popupText; property: "opacity"; from: 1; to: 0; duration: 240 }
-            }
-            NumberAnimation {
-                target: rise
-                property: "value"
-                from: 0
-                to: 130
-                duration: 1200
-                easing.type: Easing.OutQuad
             }
         }
     }

@@ -427,9 +427,9 @@ Page {
                     width: parent.width - 32
                     spacing: 12
 
-                    InstructionStep { number: "1"; glyph: Icons.sportsGolf; tint: "#FF388E3C"; text: root.l10n.t("instruction_step1") }
-                    InstructionStep { number: "2"; glyph: Icons.people; tint: "#FF1E88E5"; text: root.l10n.t("instruction_step2") }
-                    InstructionStep { number: "3"; glyph: Icons.tune; tint: "#FFF57C00"; text: root.l10n.t("instruction_step3") }
+                    InstructionStep { objectName: "instructionStep1"; number: "1"; glyph: Icons.sportsGolf; tint: "#FF388E3C"; text: root.l10n.t("instruction_step1") }
+                    InstructionStep { objectName: "instructionStep2"; number: "2"; glyph: Icons.people; tint: "#FF1E88E5"; text: root.l10n.t("instruction_step2") }
+                    InstructionStep { objectName: "instructionStep3"; number: "3"; glyph: Icons.tune; tint: "#FFF57C00"; text: root.l10n.t("instruction_step3") }
 
                     Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: "#FFE0E0E0" }
                     RuleBlock {
@@ -597,18 +597,22 @@ Page {
         }
     }
 
-    component InstructionStep: RowLayout {
+    // One step of the instructions. Laid out by hand, not by a RowLayout: the
+    // text's height depends on its width, which a layout settles too late on
+    // the first frame (the text then keeps a two-line box and sits high).
+    component InstructionStep: Item {
         id: stepRow
         property string number
         property string glyph
         property color tint
         property string text
         Layout.fillWidth: true
-        spacing: 10
+        implicitHeight: Math.max(stepIcon.height, stepText.implicitHeight)
 
         Rectangle {
-            implicitWidth: 24
-            implicitHeight: 24
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
             radius: 12
             color: stepRow.tint
             Text {
@@ -620,8 +624,12 @@ Page {
             }
         }
         Rectangle {
-            implicitWidth: 34
-            implicitHeight: 34
+            id: stepIcon
+            objectName: "stepIcon"
+            x: 24 + 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: 34
+            height: 34
             radius: 8
             color: Qt.rgba(stepRow.tint.r, stepRow.tint.g, stepRow.tint.b, 26 / 255)
             MaterialIcon {
@@ -632,7 +640,11 @@ Page {
             }
         }
         Label {
-            Layout.fillWidth: true
+            id: stepText
+            objectName: "stepText"
+            x: stepIcon.x + stepIcon.width + 10
+            width: stepRow.width - stepText.x
+            anchors.verticalCenter: parent.verticalCenter
             text: stepRow.text
             font.pixelSize: 14
             color: Theme.nearBlack

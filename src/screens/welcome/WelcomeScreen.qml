@@ -60,6 +60,7 @@ Page {
 
     Rectangle {
         id: badge
+        objectName: "welcomeBadge"
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.topMargin: 24
@@ -98,13 +99,18 @@ Page {
         }
     }
 
+    // Below the badge: the centre block sits midway between the badge and START.
     ColumnLayout {
-        anchors.fill: parent
+        anchors.top: badge.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         spacing: 0
 
         Item { Layout.fillHeight: true; Layout.preferredHeight: 1 }
 
         Item {
+            objectName: "welcomeDisc"
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 100
             Layout.preferredHeight: 100
@@ -147,6 +153,7 @@ Page {
             }
         }
         Text {
+            objectName: "welcomeSubtitle"
             Layout.alignment: Qt.AlignHCenter
             text: "SCORE TRACKER"
             color: Theme.greenAccent

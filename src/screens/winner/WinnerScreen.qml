@@ -309,6 +309,12 @@ Page {
                         model: board.podium
                         delegate: PodiumBlock {}
                     }
+                    // With two places the third stays empty, so that first place stands in the middle.
+                    Item {
+                        visible: board.podiumCount === 2
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 104
+                    }
                 }
 
                 Repeater {

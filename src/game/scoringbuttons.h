@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantMap>
+
+// What the scoring buttons show for each category of the points table: the
+// points a press records, the badge and subtitle written from them, the
+// category colour, the picture and the flag-circle marker. The screens hold
+// no point value of their own.
+class ScoringButtons : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Keys: points, badge, subtitle, colour, image, flagColour, flagSize.
+    // An unknown key gives an empty map.
+    Q_INVOKABLE QVariantMap button(const QString &key) const;
+};

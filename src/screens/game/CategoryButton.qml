@@ -1,0 +1,22 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import MarrowbyTrevanto
+
+// The scoring button of one category of the points table: its points, badge,
+// subtitle, colour, picture and flag marker come from the table's owner.
+SportButton {
+    id: root
+    required property string category
+    readonly property var look: ScoringButtons.button(root.category)
+
+    // Released: record a shot worth these points.
+    signal scored(int points)
+
+    subtitle: root.look.subtitle
+    imagePath: root.look.image
+    tint: root.look.colour
+    badge: root.look.badge
+    flagColor: root.look.flagColour
+    flagSize: root.look.flagSize
+    onClicked: root.scored(root.look.points)
+}
