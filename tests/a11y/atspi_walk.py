@@ -369,6 +369,19 @@ def play(w):
     w.press("push button", "Delete", inside="dialog 'Delete game'")
     w.wait_label("1 game")
 
+    # Statistics screen from the history's header, a player's detail, and back.
+    w.press("push button", "Player statistics")
+    nodes = w.screen("Player statistics", "push button", "Back")
+    rows = [n for n in w.showing(nodes, "list item") if n.name.startswith("Bob, ")]
+    if not rows:
+        raise Failure(f"expected a statistics row for Bob, found {[n.name for n in w.showing(nodes, 'list item')]}")
+    w.press("list item", rows[0].name)
+    w.popup("statistics detail", "dialog", "Bob", "push button", "Close")
+    w.press("push button", "Close", inside="dialog 'Bob'")
+    w.wait_until("the detail closed", lambda nodes: not w.showing(nodes, "dialog"))
+    w.press("push button", "Back")
+    w.screen("History", "push button", "New game")
+
     # About screen from the history's Exit, and back.
     w.press("push button", "Exit")
     nodes = w.screen("About", "push button", "Back")

@@ -527,6 +527,57 @@ private Q_SLOTS:
         stop();
     }
 
+    // Who is the best of the group, from the history: rows best first, one
+    // player's detail with the total of each game and the share of each category.
+    void statistics_data()
+    {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("rows");
+        const QString playoffGame = uR"({"date":"03/12/2026 21:00","winner":"Eve","winnerScore":-1,"winnerShots":2,"players":[{"name":"Eve","score":-1,"shots":2,"history":[{"label":"Green outside circle","points":-1,"shot":1},{"label":"Hole in One","points":-8,"shot":2,"isPlayoff":true,"playoffShot":1}]},{"name":"Dora","score":-1,"shots":2,"history":[{"label":"Green outside circle","points":-1,"shot":1},{"label":"Water / Out of Bounds","points":2,"shot":2,"isPlayoff":true,"playoffShot":1}]}],"durationSeconds":60,"wonInPlayoff":true,"totalRounds":1})"_s;
+        QTest::newRow("three games") << QStringList{olderGameA, olderGameB, playoffGame}
+                                     << QStringList{u"Eve"_s, u"Dora"_s, u"Finn"_s};
+        QTest::newRow("no games") << QStringList() << QStringList();
+    }
+    void statistics()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, rows);
+        QDir folder(Storage::defaultFolder());
+        folder.removeRecursively();
+        QVERIFY(PreferenceStore(folder.filePath(u"preferences.ini"_s)).setString(u"app_language"_s, u"en"_s));
+        QVERIFY(HistoryDatabase(folder.filePath(u"history.sqlite"_s), folder.filePath(u"preferences.ini"_s))
+                    .replaceAll(stored));
+
+        STEP(start());
+        STEP(openHistoryFromWelcome());
+        STEP(click(u"statisticsButton"_s));
+        QTRY_VERIFY(onScreen(u"statisticsScreen"_s));
+        QObject *model = screen()->property("statisticsModel").value<QObject *>();
+        QTRY_VERIFY(model->property("loaded").toBool());
+        QStringList names;
+        for (QQuickItem *name : findAll(screen(), u"playerStatsName"_s))
+            names << name->property("text").toString();
+        QCOMPARE(names, rows);
+        QCOMPARE(item(u"statisticsEmpty"_s) != nullptr, rows.isEmpty());
+
+        if (!rows.isEmpty()) {
+            STEP(click(findAll(screen(), u"playerStatsRow"_s).first()));
+            QObject *sheet = screen()->findChild<QObject *>(u"statisticsDetail"_s);
+            QVERIFY(sheet);
+            QTRY_COMPARE(sheet->property("position").toDouble(), 1.0);
+            QTRY_COMPARE(item(u"detailName"_s)->property("text").toString(), u"Eve"_s);
+            QCOMPARE(item(u"trendPlot"_s)->property("games").toList().size(), 2);
+            const QList<QQuickItem *> bars = findAll(m_window->contentItem(), u"categoryBar"_s);
+            QCOMPARE(bars.size(), 8);
+            // Eve's three shots: a hole in one and two outside the circles.
+            QVERIFY(qAbs(bars.first()->width() * 2 - bars.at(4)->width()) < 1);
+            QTest::keyClick(m_window, Qt::Key_Escape);
+            QTRY_VERIFY(!sheet->property("visible").toBool());
+        }
+        STEP(click(u"backButton"_s));
+        QTRY_VERIFY(onScreen(u"historyScreen"_s));
+    }
+
     void damagedStore_data()
     {
         QTest::addColumn<QByteArray>("content");

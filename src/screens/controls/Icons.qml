@@ -44,6 +44,7 @@ QtObject {
     readonly property string water: "\uf084"
     readonly property string block: "\ue14b"
     readonly property string handshake: "\uebcb"
+    readonly property string barChart: "\ue26b"
     readonly property string calendarToday: "\ue935"
     readonly property string group: "\ue7ef"
     readonly property string keyboardArrowDown: "\ue313"

@@ -22,6 +22,8 @@ Page {
     signal newGameRequested
     // The shell pushes the about screen on top of this one.
     signal aboutRequested
+    // The shell pushes the statistics screen on top of this one.
+    signal statisticsRequested
 
     property real _headerFade: 0
     property real _pulseAnim: 0.97
@@ -325,6 +327,16 @@ Page {
                         color: "white"
                     }
                 }
+            }
+
+            IconToolButton {
+                objectName: "statisticsButton"
+                anchors.right: exitButton.left
+                anchors.rightMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.l10n.t("stats_title")
+                glyph: Icons.barChart
+                onClicked: root.statisticsRequested()
             }
 
             AppButton {

@@ -98,8 +98,16 @@ QtObject {
             // The setup screen becomes the only screen.
             onNewGameRequested: routes.stack.replace(null, routes.setup)
             onAboutRequested: routes.stack.push(routes.info)
+            onStatisticsRequested: routes.stack.push(routes.statistics)
             // Made by openHistory, not by the stack, so the stack does not delete it.
             StackView.onRemoved: history.destroy()
+        }
+    }
+
+    readonly property Component statistics: Component {
+        StatisticsScreen {
+            provider: routes.provider
+            onBackRequested: routes.stack.pop()
         }
     }
 
