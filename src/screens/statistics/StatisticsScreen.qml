@@ -304,10 +304,31 @@ Page {
                     color: Theme.green800
                 }
                 TrendPlot {
+                    id: trend
                     objectName: "trendPlot"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 160
                     games: detailSheet.ready ? detailSheet.detail.games : []
+                }
+                // The first and the last game's dates under the plot's ends.
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 36
+                    visible: trend.games.length > 0
+                    Label {
+                        Layout.fillWidth: true
+                        text: trend.games.length > 0 ? root.l10n.formatDate(trend.games[0].date) : ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 11
+                        color: Theme.darkGrey
+                    }
+                    Label {
+                        visible: trend.games.length > 1
+                        text: trend.games.length > 1 ? root.l10n.formatDate(trend.games[trend.games.length - 1].date) : ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 11
+                        color: Theme.darkGrey
+                    }
                 }
 
                 Label {
