@@ -125,7 +125,7 @@ int main(int argc, char *argv[])
 
     QQuickItem *shell = nullptr;
     QQuickItem *screen = nullptr;
-    qint64 opened = -1, shown = -1, deleted = -1, reshown = -1;
+    qint64 opened = -1, shown = -1, deleted = -1, reshown = -1, statsAsked = -1, statsShown = -1;
     QObject::connect(&window, &QQuickWindow::afterAnimating, &app, [&] {
         if (!screen && opened >= 0) {
             screen = findItem(shell, u"historyScreen"_s);
@@ -147,7 +147,20 @@ int main(int argc, char *argv[])
             reshown = now;
             std::printf("delete of the newest game: first card again after %lld ms; longest frame gap %lld ms\n",
                         reshown - deleted, frames.longestGapSince(deleted, reshown));
-            QTimer::singleShot(0, &app, &QGuiApplication::quit);
+            // Then the statistics screen from the history's header.
+            QTimer::singleShot(1000, &app, [&] {
+                statsAsked = clock.elapsed();
+                QMetaObject::invokeMethod(screen, "statisticsRequested");
+            });
+        } else if (statsAsked >= 0 && statsShown < 0) {
+            QQuickItem *statistics = findItem(shell, u"statisticsScreen"_s);
+            QQuickItem *row = statistics ? findItem(statistics, u"playerStatsRow"_s) : nullptr;
+            if (row && row->isVisible() && statistics->isVisible()) {
+                statsShown = now;
+                std::printf("statistics screen: rows shown after %lld ms; longest frame gap %lld ms\n",
+                            statsShown - statsAsked, frames.longestGapSince(statsAsked, statsShown));
+                QTimer::singleShot(0, &app, &QGuiApplication::quit);
+            }
         }
     });
 

@@ -336,7 +336,31 @@ bool HistoryDatabase::createSchema(bool *damaged)
                 "won_in_playoff INTEGER NOT NULL, played_playoff INTEGER NOT NULL, s0 INTEGER NOT NULL, "
                 "s1 INTEGER NOT NULL, s2 INTEGER NOT NULL, s3 INTEGER NOT NULL, s4 INTEGER NOT NULL, "
                 "s5 INTEGER NOT NULL, s6 INTEGER NOT NULL, s7 INTEGER NOT NULL)"_s, &error)
-        && exec(u"CREATE INDEX IF NOT EXISTS player_games_name ON player_games (name, game_id)"_s, &error)
+        && exec(u"CREATE INDEX IF NOT EXISTS player_games_best ON player_games (name, score, game_id)"_s, &error)
+        // Each player's sums, kept as lines come and go: summing every line of
+        // a large history each time the statistics open takes too long.
+        && exec(u"CREATE TABLE IF NOT EXISTS player_totals (name TEXT PRIMARY KEY, first_game INTEGER NOT NULL, "
+                "games INTEGER NOT NULL DEFAULT 0, won INTEGER NOT NULL DEFAULT 0, "
+                "won_in_playoff INTEGER NOT NULL DEFAULT 0, score INTEGER NOT NULL DEFAULT 0, "
+                "holes INTEGER NOT NULL DEFAULT 0, played_playoff INTEGER NOT NULL DEFAULT 0, "
+                "s0 INTEGER NOT NULL DEFAULT 0, s1 INTEGER NOT NULL DEFAULT 0, s2 INTEGER NOT NULL DEFAULT 0, "
+                "s3 INTEGER NOT NULL DEFAULT 0, s4 INTEGER NOT NULL DEFAULT 0, s5 INTEGER NOT NULL DEFAULT 0, "
+                "s6 INTEGER NOT NULL DEFAULT 0, s7 INTEGER NOT NULL DEFAULT 0)"_s, &error)
+        && exec(u"CREATE TRIGGER IF NOT EXISTS player_lines_in AFTER INSERT ON player_games BEGIN "
+                "INSERT INTO player_totals (name, first_game) VALUES (NEW.name, NEW.game_id) "
+                "ON CONFLICT (name) DO NOTHING; "
+                "UPDATE player_totals SET games = games + 1, won = won + NEW.won, "
+                "won_in_playoff = won_in_playoff + NEW.won_in_playoff, score = score + NEW.score, "
+                "holes = holes + NEW.holes, played_playoff = played_playoff + NEW.played_playoff, "
+                "s0 = s0 + NEW.s0, s1 = s1 + NEW.s1, s2 = s2 + NEW.s2, s3 = s3 + NEW.s3, s4 = s4 + NEW.s4, "
+                "s5 = s5 + NEW.s5, s6 = s6 + NEW.s6, s7 = s7 + NEW.s7 WHERE name = NEW.name; END"_s, &error)
+        && exec(u"CREATE TRIGGER IF NOT EXISTS player_lines_out AFTER DELETE ON player_games BEGIN "
+                "UPDATE player_totals SET games = games - 1, won = won - OLD.won, "
+                "won_in_playoff = won_in_playoff - OLD.won_in_playoff, score = score - OLD.score, "
+                "holes = holes - OLD.holes, played_playoff = played_playoff - OLD.played_playoff, "
+                "s0 = s0 - OLD.s0, s1 = s1 - OLD.s1, s2 = s2 - OLD.s2, s3 = s3 - OLD.s3, s4 = s4 - OLD.s4, "
+                "s5 = s5 - OLD.s5, s6 = s6 - OLD.s6, s7 = s7 - OLD.s7 WHERE name = OLD.name; "
+                "DELETE FROM player_totals WHERE name = OLD.name AND games = 0; END"_s, &error)
         && exec(u"CREATE INDEX IF NOT EXISTS player_games_game ON player_games (game_id)"_s, &error)
         && exec(u"CREATE TRIGGER IF NOT EXISTS games_lines_out AFTER DELETE ON games BEGIN "
                 "DELETE FROM player_games WHERE game_id = OLD.id; END"_s, &error)
@@ -542,11 +566,11 @@ QList<PlayerStatistics::Totals> HistoryDatabase::playerTotals(bool *ok)
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
     // The best game's date: the first game with the lowest score.
-    *ok = query.exec(u"SELECT name, count(*), sum(won), sum(won_in_playoff), sum(score), sum(holes), min(score), "
-                     "(SELECT best.date FROM player_games AS best WHERE best.name = player_games.name "
-                     "ORDER BY best.score, best.game_id LIMIT 1), sum(played_playoff), sum(s0), sum(s1), sum(s2), sum(s3), sum(s4), sum(s5), sum(s6), "
-                     "sum(s7) FROM player_games GROUP BY name "
-                     "ORDER BY sum(won) DESC, CAST(sum(score) AS REAL) / max(sum(holes), 1), min(game_id)"_s);
+    *ok = query.exec(u"SELECT t.name, t.games, t.won, t.won_in_playoff, t.score, t.holes, best.score, best.date, "
+                     "t.played_playoff, t.s0, t.s1, t.s2, t.s3, t.s4, t.s5, t.s6, t.s7 FROM player_totals AS t "
+                     "JOIN player_games AS best ON best.rowid = (SELECT rowid FROM player_games "
+                     "WHERE name = t.name ORDER BY score, game_id LIMIT 1) "
+                     "ORDER BY t.won DESC, CAST(t.score AS REAL) / max(t.holes, 1), t.first_game"_s);
     while (*ok && query.next()) {
         PlayerStatistics::Totals player;
         player.name = query.value(0).toString();

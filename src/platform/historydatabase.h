@@ -25,6 +25,8 @@
 //     one line per player of each readable game, read from its text as it
 //     is written, for the statistics; s0 to s7 count the shots per category
 //     of the points table, best first.
+//   player_totals(name PRIMARY KEY, first_game, games, won, ...)
+//     each player's sums of those lines, kept by two triggers.
 //   meta(key TEXT PRIMARY KEY, value)
 //     stored_games, readable_games: the number of rows, and of readable
 //     ones, kept by two triggers.
