@@ -45,7 +45,7 @@ void GolfScoreApp::_changeLanguage(const QString &code)
         this, [path, code](HistoryDatabase &) { return PreferenceStore(path).setString(PrefKeys::appLanguage, code); },
         [this, path, code](bool stored) {
             if (!stored) {
-                debugLog(u"ERROR saving language: "_s + path);
+                debugLog(lcApp(), u"ERROR saving language: "_s + path);
                 Q_EMIT languageChangeFailed(code);
                 return;
             }

@@ -450,13 +450,13 @@ void GameEngine::_saveGame(Player *winner, bool wonInPlayoff)
     try {
         text = QString::fromStdString(record.toJson().dump());
     } catch (const std::exception &e) {
-        debugLog(u"ERROR saving history: "_s + QString::fromUtf8(e.what()));
+        debugLog(lcHistory(), u"ERROR saving history: "_s + QString::fromUtf8(e.what()));
     }
     // The game row first, then the last session: a failure of the second
     // never costs the game. Log lines follow on this thread.
     Storage *storage = m_storage ? m_storage.data() : Storage::shared();
     if (!storage) {
-        debugLog(u"ERROR saving history: nowhere to store it"_s);
+        debugLog(lcHistory(), u"ERROR saving history: nowhere to store it"_s);
         return;
     }
     if (!text.isNull()) {
@@ -464,9 +464,9 @@ void GameEngine::_saveGame(Player *winner, bool wonInPlayoff)
             storage, [text](HistoryDatabase &db) { return db.append(text); },
             [](const HistoryDatabase::Saved &saved) {
                 if (saved.ok)
-                    debugLog(u"Save history: true ("_s + QString::number(saved.count) + u" games)"_s);
+                    debugLog(lcHistory(), u"Save history: true ("_s + QString::number(saved.count) + u" games)"_s);
                 else
-                    debugLog(u"ERROR saving history: "_s + saved.error);
+                    debugLog(lcHistory(), u"ERROR saving history: "_s + saved.error);
             });
     }
     const QString preferences = storage->preferencesPath();
@@ -478,6 +478,6 @@ void GameEngine::_saveGame(Player *winner, bool wonInPlayoff)
         },
         [preferences](bool stored) {
             if (!stored)
-                debugLog(u"ERROR saving last session: could not write "_s + preferences);
+                debugLog(lcHistory(), u"ERROR saving last session: could not write "_s + preferences);
         });
 }

@@ -103,7 +103,7 @@ void HistoryModel::fetchMore(const QModelIndex &parent)
                 return; // a load started since; its rows replace these
             m_fetching = false;
             for (const QString &error : page.errors)
-                debugLog(u"ERROR reading game: "_s + error);
+                debugLog(lcHistory(), u"ERROR reading game: "_s + error);
             m_complete = page.complete;
             if (page.games.isEmpty())
                 return;
@@ -150,9 +150,9 @@ void HistoryModel::start(qint64 deleteId)
                 return; // a later load is under way and will be shown instead
             const PageResult &page = outcome.second;
             if (!outcome.first.isEmpty())
-                debugLog(u"ERROR saving history: "_s + outcome.first);
+                debugLog(lcHistory(), u"ERROR saving history: "_s + outcome.first);
             for (const QString &error : page.errors)
-                debugLog(u"ERROR reading game: "_s + error);
+                debugLog(lcHistory(), u"ERROR reading game: "_s + error);
             beginResetModel();
             m_games = page.games;
             endResetModel();

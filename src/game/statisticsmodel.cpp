@@ -79,7 +79,7 @@ void StatisticsModel::load()
         [this, generation](const Result &result) {
             if (generation != m_generation)
                 return;
-            debugLog(u"Statistics: %1 players; %2 unreadable stored games skipped"_s.arg(result.players.size())
+            debugLog(lcHistory(), u"Statistics: %1 players; %2 unreadable stored games skipped"_s.arg(result.players.size())
                          .arg(result.unreadable));
             beginResetModel();
             m_players = result.players;

@@ -46,12 +46,12 @@ void launchPayPal(UrlOpener &opener, const QString &host, const QString &buttonI
 {
     const QUrl url = donationUrl(host, buttonId);
     if (!url.isValid()) {
-        debugLog(u"Could not launch PayPal: the donation host or button id is not usable in an address"_s);
+        debugLog(lcAbout(), u"Could not launch PayPal: the donation host or button id is not usable in an address"_s);
         return;
     }
     const UrlOpener::Result result = opener.open(url, true);
     if (!result.error.isEmpty())
-        debugLog(u"Could not launch PayPal: "_s + result.error);
+        debugLog(lcAbout(), u"Could not launch PayPal: "_s + result.error);
 }
 
 } // namespace AboutLinks

@@ -2,7 +2,18 @@
 
 #include <QDebug>
 
+Q_LOGGING_CATEGORY(lcGeneral, "marrowby")
+Q_LOGGING_CATEGORY(lcApp, "marrowby.app")
+Q_LOGGING_CATEGORY(lcHistory, "marrowby.history")
+Q_LOGGING_CATEGORY(lcStore, "marrowby.store")
+Q_LOGGING_CATEGORY(lcAbout, "marrowby.about")
+
+void debugLog(const QLoggingCategory &category, const QString &line)
+{
+    qCDebug(category).noquote() << line;
+}
+
 void debugLog(const QString &line)
 {
-    qDebug().noquote() << line;
+    debugLog(lcGeneral(), line);
 }

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QString>
 
-// One line on the debug console per event.
+// One category per subsystem, so that QT_LOGGING_RULES can pick them apart.
+Q_DECLARE_LOGGING_CATEGORY(lcApp)      // the application root: language
+Q_DECLARE_LOGGING_CATEGORY(lcHistory)  // the stored games
+Q_DECLARE_LOGGING_CATEGORY(lcStore)    // the preference store
+Q_DECLARE_LOGGING_CATEGORY(lcAbout)    // the about screen's links
+
+// One line on the debug console per event, the text exactly as given.
+void debugLog(const QLoggingCategory &category, const QString &line);
+// For callers not yet tied to a subsystem: the general category.
 void debugLog(const QString &line);

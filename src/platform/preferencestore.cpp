@@ -210,9 +210,9 @@ void PreferenceStore::keepAside(const QString &linkPath) const
     for (int n = 2; QFile::exists(target); ++n)
         target = base + u'-' + QString::number(n);
     if (QFile::rename(linkPath, target)) {
-        debugLog(u"Kept the unreadable store as "_s + target);
+        debugLog(lcStore(), u"Kept the unreadable store as "_s + target);
     } else {
-        debugLog(u"ERROR keeping the unreadable store as "_s + target);
+        debugLog(lcStore(), u"ERROR keeping the unreadable store as "_s + target);
         QFile::remove(linkPath);
     }
 }

@@ -93,7 +93,7 @@ void Storage::deliver(std::function<void()> then)
         return;
     QMetaObject::invokeMethod(this, [lines, then = std::move(then)] {
         for (const QString &line : lines)
-            debugLog(line);
+            debugLog(lcHistory(), line);
         if (then)
             then();
     }, Qt::QueuedConnection);

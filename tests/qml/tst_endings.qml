@@ -40,19 +40,6 @@ Item {
             app = TestSupport.createApp();
         }
 
-        function findNamed(item, name) {
-            if (!item)
-                return null;
-            if (item.objectName === name)
-                return item;
-            for (let i = 0; i < item.children.length; ++i) {
-                const found = findNamed(item.children[i], name);
-                if (found)
-                    return found;
-            }
-            return null;
-        }
-
         // Players with one shot each, worth `scores`, in entry order.
         function playersWith(names, scores) {
             const list = PlayerLists.fromNames(names);
@@ -75,22 +62,22 @@ Item {
             const screen = createTemporaryObject(playoffComponent, window, {
                 provider: app.provider, players: players, tiedPlayers: tied, playoffRound: data.round
             });
-            compare(findNamed(screen, "tieLine").text, data.line);
-            compare(findNamed(screen, "roundPill").text, "Round " + data.round);
-            compare(findNamed(screen, "playoffNote").text,
+            compare(findChild(screen, "tieLine").text, data.line);
+            compare(findChild(screen, "roundPill").text, "Round " + data.round);
+            compare(findChild(screen, "playoffNote").text,
                     "Each player will play 1 additional hole.\nThe lowest score wins.");
             for (let i = 0; i < data.tied.length; ++i) {
-                const row = findNamed(screen, "tiedRow" + i);
-                const name = findNamed(row, "tiedName");
+                const row = findChild(screen, "tiedRow" + i);
+                const name = findChild(row, "tiedName");
                 compare(name.text, players.at(data.tied[i]).name);
                 compare(name.textFormat, Text.PlainText);
-                compare(findNamed(row, "tiedScore").text, "-9");
+                compare(findChild(row, "tiedScore").text, "-9");
             }
-            verify(!findNamed(screen, "tiedRow" + data.tied.length));
+            verify(!findChild(screen, "tiedRow" + data.tied.length));
 
             // Pressed twice before the shell replaces it: one playoff hole.
             const spy = createTemporaryObject(spyComponent, window, { target: screen, signalName: "startPlayoffRequested" });
-            const button = findNamed(screen, "startPlayoffButton");
+            const button = findChild(screen, "startPlayoffButton");
             mouseClick(button);
             mouseClick(button);
             keyClick(Qt.Key_Return);
@@ -120,34 +107,34 @@ Item {
                 provider: app.provider, players: players, wonInPlayoff: data.winner >= 0,
                 playoffWinner: data.winner >= 0 ? players.at(data.winner) : null
             });
-            compare(findNamed(screen, "winnerName").text, data.name);
-            compare(findNamed(screen, "winnerScore").text, data.score);
-            compare(findNamed(screen, "playoffPill").visible, data.winner >= 0);
+            compare(findChild(screen, "winnerName").text, data.name);
+            compare(findChild(screen, "winnerScore").text, data.score);
+            compare(findChild(screen, "playoffPill").visible, data.winner >= 0);
 
-            const podium = findNamed(screen, "podium");
+            const podium = findChild(screen, "podium");
             compare(podium.visible, data.podium.length > 0);
             for (let i = 0; i < data.podium.length; ++i) {
-                const block = findNamed(podium, "podiumBlock" + i);
-                compare(findNamed(block, "podiumName").text, data.podium[i][0]);
-                compare(findNamed(block, "podiumName").textFormat, Text.PlainText);
-                compare(findNamed(block, "podiumColumn").height, data.podium[i][1]);
+                const block = findChild(podium, "podiumBlock" + i);
+                compare(findChild(block, "podiumName").text, data.podium[i][0]);
+                compare(findChild(block, "podiumName").textFormat, Text.PlainText);
+                compare(findChild(block, "podiumColumn").height, data.podium[i][1]);
             }
-            verify(!findNamed(podium, "podiumBlock" + data.podium.length));
+            verify(!findChild(podium, "podiumBlock" + data.podium.length));
             // Bottoms aligned.
             for (let i = 1; i < data.podium.length; ++i) {
-                const column = findNamed(findNamed(podium, "podiumBlock" + i), "podiumColumn");
-                const first = findNamed(findNamed(podium, "podiumBlock0"), "podiumColumn");
+                const column = findChild(findChild(podium, "podiumBlock" + i), "podiumColumn");
+                const first = findChild(findChild(podium, "podiumBlock0"), "podiumColumn");
                 compare(column.mapToItem(screen, 0, column.height).y, first.mapToItem(screen, 0, first.height).y);
             }
             // First place stands in the middle of the screen.
             if (data.podium.length > 0) {
-                const first = findNamed(podium, "podiumBlock1");
+                const first = findChild(podium, "podiumBlock1");
                 waitForRendering(screen);
                 fuzzyCompare(first.mapToItem(screen, first.width / 2, 0).x, screen.width / 2, 1);
             }
             for (let i = 0; i < data.lines.length; ++i)
-                compare(findNamed(screen, "furtherLine" + i).text, data.lines[i]);
-            verify(!findNamed(screen, "furtherLine" + data.lines.length));
+                compare(findChild(screen, "furtherLine" + i).text, data.lines[i]);
+            verify(!findChild(screen, "furtherLine" + data.lines.length));
         }
 
         // The entry animation runs after 200 ms with the confetti, which stops
@@ -163,7 +150,7 @@ Item {
             compare(screen._fadeAnim, 0);
             verify(!confetti.running);
             tryVerify(() => confetti.running && confetti.emitting, 500);
-            findNamed(confetti, "controllerTop").burst();
+            findChild(confetti, "controllerTop").burst();
             tryVerify(() => !confetti.emitting, 1000);
             // Emission is over; the pieces in the air go on falling.
             verify(!confetti.empty);
@@ -174,7 +161,7 @@ Item {
             tryVerify(() => !confetti.running, 10000);
 
             const spy = createTemporaryObject(spyComponent, window, { target: screen, signalName: "clubhouseRequested" });
-            const button = findNamed(screen, "clubhouseButton");
+            const button = findChild(screen, "clubhouseButton");
             compare(button.text, app.provider.localizations.t("clubhouse"));
             mouseClick(button);
             mouseClick(button);

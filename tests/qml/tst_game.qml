@@ -23,24 +23,11 @@ Item {
         name: "Game"
         when: windowShown
 
-        function findNamed(item, name) {
-            if (!item)
-                return null;
-            if (item.objectName === name)
-                return item;
-            for (let i = 0; i < item.children.length; ++i) {
-                const found = findNamed(item.children[i], name);
-                if (found)
-                    return found;
-            }
-            return null;
-        }
-
         // A game screen for `names` over `holes`, pushed above the setup screen as PLAY does.
         function startGame(names, holes) {
             const shell = createTemporaryObject(shellComponent, window, { app: TestSupport.createApp() });
             tryVerify(() => shell.stack.currentItem && shell.stack.currentItem.objectName === "welcomeScreen");
-            mouseClick(findNamed(shell.stack.currentItem, "startButton"));
+            mouseClick(findChild(shell.stack.currentItem, "startButton"));
             tryVerify(() => shell.stack.currentItem.objectName === "setupScreen" && !shell.stack.busy);
             shell.startGame(names, holes);
             tryVerify(() => shell.stack.currentItem.objectName === "gameScreen" && !shell.stack.busy);
@@ -54,10 +41,10 @@ Item {
             const names = { "-8": "btnHoleInOne", "-4": "btnFlag", "-3": "btnYellow", "-2": "btnOrange",
                             "-1": "btnGreenOut", "0": "btnFairway", "1": "btnBunker", "2": "btnWater" };
             if (points < 0) {
-                mouseClick(findNamed(game, "btnGreen"));
+                mouseClick(findChild(game, "btnGreen"));
                 tryCompare(engine, "_showGreenMenu", true);
             }
-            const button = findNamed(game, names[String(points)]);
+            const button = findChild(game, names[String(points)]);
             tryVerify(() => button.visible && button.enabled);
             mouseClick(button);
             verify(engine._inputLocked);
@@ -73,7 +60,7 @@ Item {
         function test_gamePlayedToItsEnd() {
             const shell = startGame(["Ann", "Bob"], 3);
             const game = shell.stack.currentItem;
-            compare(findNamed(game, "holeLine").text, "Hole 1 / 3");
+            compare(findChild(game, "holeLine").text, "Hole 1 / 3");
             for (const points of [-1, 0, 1, -1, -2, 0])
                 shoot(game, points);
             // The last shot saves the game, then the winner screen replaces the game screen.
@@ -99,10 +86,10 @@ Item {
         function test_pressWithinTurnDelayIgnored() {
             const shell = startGame(["Ann", "Bob"], 2);
             const game = shell.stack.currentItem;
-            mouseClick(findNamed(game, "btnFairway"));
-            mouseClick(findNamed(game, "btnWater"));
+            mouseClick(findChild(game, "btnFairway"));
+            mouseClick(findChild(game, "btnWater"));
             wait(300);
-            mouseClick(findNamed(game, "btnBunker"));
+            mouseClick(findChild(game, "btnBunker"));
             compare(game.players.at(0).shots, 1);
             compare(game.engine.currentPlayer.name, "Ann");
             tryCompare(game.engine, "_inputLocked", false, 2000);
@@ -114,11 +101,11 @@ Item {
         function test_greenBackGreenRecordsNothing() {
             const shell = startGame(["Ann", "Bob"], 2);
             const game = shell.stack.currentItem;
-            mouseClick(findNamed(game, "btnGreen"));
-            tryCompare(findNamed(game, "btnBack"), "visible", true);
-            mouseClick(findNamed(game, "btnBack"));
+            mouseClick(findChild(game, "btnGreen"));
+            tryCompare(findChild(game, "btnBack"), "visible", true);
+            mouseClick(findChild(game, "btnBack"));
             tryCompare(game.engine, "_showGreenMenu", false);
-            mouseClick(findNamed(game, "btnGreen"));
+            mouseClick(findChild(game, "btnGreen"));
             compare(game.engine._showGreenMenu, true);
             compare(game.engine._totalShots, 0);
             compare(game.engine.currentPlayer.name, "Ann");
@@ -127,7 +114,7 @@ Item {
         function test_keyboardScoring() {
             const shell = startGame(["Ann", "Bob"], 2);
             const game = shell.stack.currentItem;
-            const fairway = findNamed(game, "btnFairway");
+            const fairway = findChild(game, "btnFairway");
             fairway.forceActiveFocus();
             keyClick(Qt.Key_Space);
             compare(game.players.at(0).shots, 1);
@@ -141,7 +128,7 @@ Item {
         function test_markupNamesShownAsText() {
             const shell = startGame(["<b>Bob</b>", "Ann"], 1);
             const game = shell.stack.currentItem;
-            const header = findNamed(game, "currentPlayerName");
+            const header = findChild(game, "currentPlayerName");
             compare(header.text, "<B>BOB</B>");
             compare(header.textFormat, Text.PlainText);
         }
@@ -163,18 +150,18 @@ Item {
                 shoot(game, points);
             const centre = item => item.mapToItem(game, item.width / 2, 0).x;
             const rightEdge = item => item.mapToItem(game, item.width, 0).x;
-            const list = findNamed(game, "leaderboard");
+            const list = findChild(game, "leaderboard");
             for (let i = 0; i < data.names.length; ++i) {
                 list.positionViewAtIndex(i, ListView.Contain);
-                const row = findNamed(game, "row" + i);
+                const row = findChild(game, "row" + i);
                 verify(row, "row " + i);
-                fuzzyCompare(centre(findNamed(row, "rowScore")), centre(findNamed(game, "scoreHeading")), 0.5);
-                fuzzyCompare(centre(findNamed(row, "rowHoles")), centre(findNamed(game, "holeHeading")), 0.5);
-                fuzzyCompare(centre(findNamed(row, "rowChevron")), centre(findNamed(game, "histHeading")), 0.5);
+                fuzzyCompare(centre(findChild(row, "rowScore")), centre(findChild(game, "scoreHeading")), 0.5);
+                fuzzyCompare(centre(findChild(row, "rowHoles")), centre(findChild(game, "holeHeading")), 0.5);
+                fuzzyCompare(centre(findChild(row, "rowChevron")), centre(findChild(game, "histHeading")), 0.5);
             }
-            const bar = findNamed(game, "leaderboardScrollBar");
+            const bar = findChild(game, "leaderboardScrollBar");
             if (list.contentHeight > list.height)
-                verify(rightEdge(findNamed(game, "histHeading")) <= bar.mapToItem(game, 0, 0).x,
+                verify(rightEdge(findChild(game, "histHeading")) <= bar.mapToItem(game, 0, 0).x,
                        "the scroll bar covers the HIST column");
         }
 
@@ -187,19 +174,19 @@ Item {
                 shoot(game, points);
             // Bob's row (second) is open on his newest shot.
             compare(game.engine._expandedIndex, 1);
-            const row = findNamed(game, "row1");
-            const footer = findNamed(row.parent, "historyFooter");
+            const row = findChild(game, "row1");
+            const footer = findChild(row.parent, "historyFooter");
             compare(footer.text, "+ 1 hist.");
-            verify(findNamed(row.parent, "shotLine0"));
-            verify(!findNamed(row.parent, "shotLine1"));
+            verify(findChild(row.parent, "shotLine0"));
+            verify(!findChild(row.parent, "shotLine1"));
             mouseClick(footer);
-            tryVerify(() => findNamed(row.parent, "shotLine1"));
+            tryVerify(() => findChild(row.parent, "shotLine1"));
             compare(footer.text, "Close");
             shoot(game, -1); // Ann's third shot
-            const reopened = findNamed(game, "row" + game.engine._expandedIndex);
+            const reopened = findChild(game, "row" + game.engine._expandedIndex);
             compare(reopened.text, "Ann");
-            tryCompare(findNamed(reopened.parent, "historyFooter"), "text", "+ 2 hist.");
-            verify(!findNamed(reopened.parent, "shotLine1"));
+            tryCompare(findChild(reopened.parent, "historyFooter"), "text", "+ 2 hist.");
+            verify(!findChild(reopened.parent, "shotLine1"));
         }
 
         function test_tiesAndPlayoffs() {
@@ -210,33 +197,33 @@ Item {
             // Ann and Bob tie on -9: nothing is saved, the playoff screen names them in entry order.
             tryVerify(() => shell.stack.currentItem.objectName === "playoffScreen" && !shell.stack.busy);
             let playoff = shell.stack.currentItem;
-            compare(findNamed(playoff, "tieLine").text, "Tie! These players continue:");
-            compare(findNamed(findNamed(playoff, "tiedRow0"), "tiedName").text, "Ann");
-            compare(findNamed(findNamed(playoff, "tiedRow1"), "tiedName").text, "Bob");
-            verify(!findNamed(playoff, "tiedRow2"));
+            compare(findChild(playoff, "tieLine").text, "Tie! These players continue:");
+            compare(findChild(findChild(playoff, "tiedRow0"), "tiedName").text, "Ann");
+            compare(findChild(findChild(playoff, "tiedRow1"), "tiedName").text, "Bob");
+            verify(!findChild(playoff, "tiedRow2"));
             compare(TestSupport.storedGames().length, 0);
 
-            mouseClick(findNamed(playoff, "startPlayoffButton"));
+            mouseClick(findChild(playoff, "startPlayoffButton"));
             tryVerify(() => shell.stack.currentItem.objectName === "gameScreen" && !shell.stack.busy);
             game = shell.stack.currentItem;
-            compare(findNamed(game, "gameTitle").text, "PLAYOFF – Round 1");
-            compare(findNamed(game, "holeLine").text, "Playoff – Hole 1 / 1");
+            compare(findChild(game, "gameTitle").text, "PLAYOFF – Round 1");
+            compare(findChild(game, "holeLine").text, "Playoff – Hole 1 / 1");
             shoot(game, -2);
             shoot(game, -2);
             tryVerify(() => shell.stack.currentItem.objectName === "playoffScreen" && !shell.stack.busy);
             playoff = shell.stack.currentItem;
-            compare(findNamed(playoff, "tieLine").text, "Still tied! Keep playing:");
-            compare(findNamed(playoff, "roundPill").text, "Round 2");
+            compare(findChild(playoff, "tieLine").text, "Still tied! Keep playing:");
+            compare(findChild(playoff, "roundPill").text, "Round 2");
 
-            mouseClick(findNamed(playoff, "startPlayoffButton"));
+            mouseClick(findChild(playoff, "startPlayoffButton"));
             tryVerify(() => shell.stack.currentItem.objectName === "gameScreen" && !shell.stack.busy);
             game = shell.stack.currentItem;
-            compare(findNamed(game, "gameTitle").text, "PLAYOFF – Round 2");
+            compare(findChild(game, "gameTitle").text, "PLAYOFF – Round 2");
             shoot(game, 0);
             shoot(game, -3);
             tryVerify(() => shell.stack.currentItem.objectName === "winnerScreen" && !shell.stack.busy);
             const winner = shell.stack.currentItem;
-            verify(findNamed(winner, "playoffPill").visible);
+            verify(findChild(winner, "playoffPill").visible);
             // Only the setup screen stays below: no way back into the game.
             compare(shell.stack.depth, 2);
 
@@ -253,13 +240,13 @@ Item {
             compare(record.players[2].history.length, 3);
 
             // On to the history, then a new game with the names restored.
-            mouseClick(findNamed(winner, "clubhouseButton"));
+            mouseClick(findChild(winner, "clubhouseButton"));
             tryVerify(() => shell.stack.currentItem.objectName === "historyScreen" && !shell.stack.busy);
-            mouseClick(findNamed(shell.stack.currentItem, "newGameButton"));
+            mouseClick(findChild(shell.stack.currentItem, "newGameButton"));
             tryVerify(() => shell.stack.currentItem.objectName === "setupScreen" && !shell.stack.busy);
             compare(shell.stack.depth, 1);
             const setup = shell.stack.currentItem;
-            tryCompare(findNamed(setup, "holesField"), "text", "3");
+            tryCompare(findChild(setup, "holesField"), "text", "3");
             compare(setup.nameField(0).text, "Ann");
             compare(setup.nameField(2).text, "Cy");
         }
@@ -271,8 +258,8 @@ Item {
             const shell = startGame(names, 1);
             const game = shell.stack.currentItem;
             for (let i = 0; i < names.length; ++i) {
-                compare(findNamed(game, "row" + i).text, names[i]);
-                compare(findNamed(game, "currentPlayerName").text, names[i].toUpperCase());
+                compare(findChild(game, "row" + i).text, names[i]);
+                compare(findChild(game, "currentPlayerName").text, names[i].toUpperCase());
                 shoot(game, i === 1 ? -1 : 0);
             }
             tryVerify(() => shell.stack.currentItem.objectName === "winnerScreen" && !shell.stack.busy);
@@ -281,17 +268,17 @@ Item {
             compare(record.players.map(p => p.name), [names[1], names[0], names[2], names[3], names[4]]);
             compare(TestSupport.storedList("last_player_names"), names);
 
-            mouseClick(findNamed(shell.stack.currentItem, "clubhouseButton"));
+            mouseClick(findChild(shell.stack.currentItem, "clubhouseButton"));
             tryVerify(() => shell.stack.currentItem.objectName === "historyScreen" && !shell.stack.busy);
             const history = shell.stack.currentItem;
-            tryVerify(() => findNamed(history, "cardWinner") !== null);
-            compare(findNamed(history, "cardWinner").text, names[1]);
-            compare(findNamed(history, "cardWinner").textFormat, Text.PlainText);
+            tryVerify(() => findChild(history, "cardWinner") !== null);
+            compare(findChild(history, "cardWinner").text, names[1]);
+            compare(findChild(history, "cardWinner").textFormat, Text.PlainText);
         }
 
         // The buttons of a dialog live in its popup item, next to its content.
         function dialogPart(dialog, name) {
-            return findNamed(dialog.contentItem.parent, name);
+            return findChild(dialog.contentItem.parent, name);
         }
 
         function openDialogNamed(game, name) {
@@ -311,7 +298,7 @@ Item {
             const shell = startGame(["Ann", "Bob"], 2);
             const game = shell.stack.currentItem;
             shoot(game, 1);
-            mouseClick(findNamed(game, "backButton"));
+            mouseClick(findChild(game, "backButton"));
             const dialog = openDialogNamed(game, "abandonDialog");
             if (data.button === "")
                 mouseClick(window, 5, 5);
@@ -343,10 +330,10 @@ Item {
             shoot(game, 0);
             compare(game.engine.sortedPlayers.map(p => p.name), ["Bob", "Ann"]);
             // Ann's row is second; open it and press her only shot.
-            const row = findNamed(game, "row1");
+            const row = findChild(game, "row1");
             mouseClick(row);
             tryCompare(game.engine, "_expandedIndex", 1);
-            const line = findNamed(row.parent, "shotLine0");
+            const line = findChild(row.parent, "shotLine0");
             verify(line);
             mouseClick(line);
             const dialog = openDialogNamed(game, "scoreCorrectionDialog");

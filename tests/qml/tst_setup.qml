@@ -36,19 +36,6 @@ Item {
         name: "Setup"
         when: windowShown
 
-        function findNamed(item, name) {
-            if (!item)
-                return null;
-            if (item.objectName === name)
-                return item;
-            for (let i = 0; i < item.children.length; ++i) {
-                const found = findNamed(item.children[i], name);
-                if (found)
-                    return found;
-            }
-            return null;
-        }
-
         function open() {
             const app = TestSupport.createApp();
             const screen = createTemporaryObject(setupComponent, window, { provider: app.provider });
@@ -58,7 +45,7 @@ Item {
             return screen;
         }
 
-        function field(screen, name) { return findNamed(screen, name); }
+        function field(screen, name) { return findChild(screen, name); }
 
         // Adds a row and waits until it has taken the focus, so later typing lands where meant.
         function addRow(screen) {
@@ -89,15 +76,15 @@ Item {
             // Opened the way START opens it, through the screen stack.
             const shell = createTemporaryObject(shellComponent, window, { app: TestSupport.createApp() });
             tryVerify(() => shell.stack.currentItem && shell.stack.currentItem.objectName === "welcomeScreen");
-            mouseClick(findNamed(shell.stack.currentItem, "startButton"));
+            mouseClick(findChild(shell.stack.currentItem, "startButton"));
             tryVerify(() => shell.stack.currentItem.objectName === "setupScreen" && !shell.stack.busy);
             const screen = shell.stack.currentItem;
             waitForRendering(screen);
             const tops = [];
             for (const n of [1, 2, 3]) {
-                const step = findNamed(screen, "instructionStep" + n);
-                const text = findNamed(step, "stepText");
-                const icon = findNamed(step, "stepIcon");
+                const step = findChild(screen, "instructionStep" + n);
+                const text = findChild(step, "stepText");
+                const icon = findChild(step, "stepIcon");
                 const middle = item => item.mapToItem(screen, 0, item.height / 2).y;
                 // The box is as tall as the text: one line for the short steps.
                 fuzzyCompare(text.height, text.contentHeight, 1);
@@ -183,14 +170,14 @@ Item {
 
         function test_removeRows() {
             const screen = open();
-            mouseClick(findNamed(screen, "deleteRow0"));
+            mouseClick(findChild(screen, "deleteRow0"));
             verify(screen.nameField(0));
             addRow(screen);
             addRow(screen);
             typeInto(screen.nameField(0), "ann");
             typeInto(screen.nameField(1), "bob");
             typeInto(screen.nameField(2), "cy");
-            mouseClick(findNamed(screen, "deleteRow1"));
+            mouseClick(findChild(screen, "deleteRow1"));
             compare(screen.nameField(0).text, "ann");
             compare(screen.nameField(1).text, "cy");
             compare(screen.nameField(1).Accessible.name, "Player name 2");
