@@ -41,7 +41,7 @@ echo "== Moving a preference file of 10,000 games into the history database (no 
 kept=$(mktemp -d)
 trap 'rm -rf "$kept"' EXIT
 history_runs() { # games runs
-    local out refs=() firsts=() gaps=() deletes=() delete_gaps=()
+    local out refs=() firsts=() gaps=() deletes=() delete_gaps=() stats=()
     for ((run = 1; run <= $2; ++run)); do
         out=$("$here/history/run.sh" "$build" "$1" "$kept/$1" 2>/dev/null)
         echo "$out" >&2
@@ -50,15 +50,16 @@ history_runs() { # games runs
         gaps+=("$(figure "$out" 'gap meanwhile')")
         deletes+=("$(figure "$out" 'again after')")
         delete_gaps+=("$(grep 'again after' <<<"$out" | grep -oE 'frame gap [0-9]+' | grep -oE '[0-9]+$')")
+        stats+=("$(figure "$out" 'rows shown after')")
     done
     echo "$(printf '%s\n' "${firsts[@]}" | median) $(printf '%s\n' "${gaps[@]}" | median)" \
         "$(printf '%s\n' "${deletes[@]}" | median) $(printf '%s\n' "${delete_gaps[@]}" | median)" \
-        "$(printf '%s\n' "${refs[@]}" | median)"
+        "$(printf '%s\n' "${refs[@]}" | median) $(printf '%s\n' "${stats[@]}" | median)"
 }
 echo "== History screen on 10,000 games (five runs)"
-read -r h10_first h10_gap h10_delete h10_delete_gap h10_ref < <(history_runs 10000 5)
+read -r h10_first h10_gap h10_delete h10_delete_gap h10_ref h10_stats < <(history_runs 10000 5)
 echo "== History screen on 100,000 games (five runs)"
-read -r h100_first h100_gap h100_delete h100_delete_gap h100_ref < <(history_runs 100000 5)
+read -r h100_first h100_gap h100_delete h100_delete_gap h100_ref h100_stats < <(history_runs 100000 5)
 
 echo "== Winner screen confetti (no target)"
 "$here/winner/run.sh" "$build" 2>/dev/null
@@ -88,8 +89,10 @@ printf 'start-up on 100,000 games %6.1f ms | same application, empty store %.1f 
 printf 'save onto 100,000 games %8.2f ms | bare insert of the same text %.2f ms | ratio %s <= 3 | %s\n' \
     "$save_ms" "$save_ref" "$save_ratio" "$(verdict "$save_ratio" 3)"
 for n in 10 100; do
-    first=h${n}_first gap=h${n}_gap del=h${n}_delete delgap=h${n}_delete_gap ref=h${n}_ref
+    first=h${n}_first gap=h${n}_gap del=h${n}_delete delgap=h${n}_delete_gap ref=h${n}_ref st=h${n}_stats
     printf 'history of %s,000 games: first card %s ms (<= 100: %s), longest gap %s ms (<= 50: %s; idle window %s ms), after a delete %s ms (<= 100: %s, gap %s ms)\n' \
         "$n" "${!first}" "$(verdict "${!first}" 100)" "${!gap}" "$(verdict "${!gap}" 50)" "${!ref}" \
         "${!del}" "$(verdict "${!del}" 100)" "${!delgap}"
+    printf 'statistics of %s,000 games: rows shown %s ms after the screen is asked for (<= 200: %s)\n' \
+        "$n" "${!st}" "$(verdict "${!st}" 200)"
 done
