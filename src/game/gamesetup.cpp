@@ -92,17 +92,12 @@ void GameSetup::startGame(const QStringList &fields, const QString &holesText)
                                         : holesFromText(confirmedHoles(holesText)));
 }
 
-void GameSetup::setStorage(Storage *storage)
-{
-    m_storage = storage;
-}
-
 void GameSetup::loadLastSession()
 {
     // Read in the background, after any forgetting asked for before: the
     // screen is drawn first with its initial state, and if it is gone by the
     // time the values arrive, they go nowhere.
-    Storage *storage = m_storage ? m_storage.data() : Storage::shared();
+    Storage *storage = Storage::shared();
     if (!storage)
         return;
     storage->run(

@@ -1,10 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
-
-class Storage;
 
 // The setup screen's rules: reading the holes field, the names that make a
 // game, and the last finished game's names and holes.
@@ -36,14 +33,9 @@ public:
     // Reads the last session and answers with lastSessionLoaded once the
     // caller has finished drawing.
     Q_INVOKABLE void loadLastSession();
-    // The application's storage unless a test hands in another.
-    void setStorage(Storage *storage);
 
 Q_SIGNALS:
     // `names` is empty when none were stored: the rows are then left as they are.
     void lastSessionLoaded(const QStringList &names, bool hasNames, int holes);
     void gameRequested(const QStringList &names, int holes);
-
-private:
-    QPointer<Storage> m_storage;
 };

@@ -14,9 +14,6 @@ class HistoryStore : public QObject
 public:
     explicit HistoryStore(QObject *parent = nullptr);
 
-    // The application's storage unless a test hands in another.
-    void setStorage(Storage *storage) { m_storage = storage; }
-
     // Forgets the names and holes of the last finished game, in the background.
     Q_INVOKABLE void clearLastSession();
 

@@ -39,9 +39,6 @@ public:
 
     explicit StatisticsModel(QObject *parent = nullptr);
 
-    // The application's storage unless a test hands in another.
-    void setStorage(Storage *storage) { m_storage = storage; }
-
     bool loading() const { return m_loading; }
     bool loaded() const { return m_loaded; }
     QVariantMap detail() const { return m_detail; }

@@ -2,7 +2,6 @@
 
 #include <QDebug>
 
-Q_LOGGING_CATEGORY(lcGeneral, "marrowby")
 Q_LOGGING_CATEGORY(lcApp, "marrowby.app")
 Q_LOGGING_CATEGORY(lcHistory, "marrowby.history")
 Q_LOGGING_CATEGORY(lcStore, "marrowby.store")
@@ -13,7 +12,3 @@ void debugLog(const QLoggingCategory &category, const QString &line)
     qCDebug(category).noquote() << line;
 }
 
-void debugLog(const QString &line)
-{
-    debugLog(lcGeneral(), line);
-}

@@ -11,5 +11,3 @@ Q_DECLARE_LOGGING_CATEGORY(lcAbout)    // the about screen's links
 
 // One line on the debug console per event, the text exactly as given.
 void debugLog(const QLoggingCategory &category, const QString &line);
-// For callers not yet tied to a subsystem: the general category.
-void debugLog(const QString &line);

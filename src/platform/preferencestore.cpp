@@ -1,6 +1,7 @@
 #include "preferencestore.h"
 
 #include "debuglog.h"
+#include "storage.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -28,8 +28,7 @@ PreferenceStore::~PreferenceStore() = default;
 
 QString PreferenceStore::defaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + u"/marrowby-trevanto/preferences.ini"_s;
+    return Storage::defaultFolder() + u"/preferences.ini"_s;
 }
 
 QString PreferenceStore::filePath() const
