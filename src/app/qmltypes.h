@@ -13,6 +13,7 @@
 #include "game/scoringbuttons.h"
 #include "game/shotchoicemodel.h"
 #include "game/statisticsmodel.h"
+#include "game/unfinishedgameoffer.h"
 #include "game/winnerboard.h"
 #include "l10n/applocalizations.h"
 #include "platform/urlopener.h"
@@ -33,6 +34,13 @@ struct PlayerForeign
     QML_FOREIGN(Player)
     QML_NAMED_ELEMENT(Player)
     QML_UNCREATABLE("Made by the setup screen")
+};
+
+struct UnfinishedGameOfferForeign
+{
+    Q_GADGET
+    QML_FOREIGN(UnfinishedGameOffer)
+    QML_NAMED_ELEMENT(UnfinishedGameOffer)
 };
 
 struct HistoryStoreForeign

@@ -93,6 +93,11 @@ void GameEngine::setRegularTotalRounds(int rounds)
     setArgument(m_regularTotalRounds, rounds);
 }
 
+void GameEngine::setResumed(bool resumed)
+{
+    setArgument(m_resumed, resumed);
+}
+
 void GameEngine::setLanguageCode(const QString &code)
 {
     if (code == m_languageCode)
@@ -205,8 +210,9 @@ void GameEngine::correctShot(Player *player, int k, int points)
     if (m_isPlayoff || !player || k < 0 || k >= player->history().size() || !PointsTable::byPoints(points))
         return;
     const ShotEntry &entry = player->history().at(k);
-    if (entry.points != points)
-        player->correctShot(entry.shot, points, AppLocalizations::labelFromPoints(m_languageCode, points));
+    if (entry.points != points
+        && player->correctShot(entry.shot, points, AppLocalizations::labelFromPoints(m_languageCode, points)))
+        keepProgress();
 }
 
 void GameEngine::toggleRow(int position)
@@ -239,15 +245,42 @@ void GameEngine::start()
         Q_EMIT stateChanged();
         return;
     }
-    if (m_isPlayoff) {
+    if (m_isPlayoff && !m_resumed) {
         for (Player *player : std::as_const(m_activePlayers))
             player->resetPlayoff();
     }
     // Corrections change scores directly; the leaderboard must follow.
     for (Player *player : allPlayers())
         connect(player, &Player::changed, this, &GameEngine::stateChanged);
+    if (!m_resumed) {
+        keepProgress();
+        Q_EMIT stateChanged();
+        Q_EMIT fairPlayCheckDue();
+        return;
+    }
+    // Taken up again: the turn follows from the shots made, the shooter's row
+    // open as after any turn, nothing pending.
+    int made = 0;
+    for (const Player *player : std::as_const(m_activePlayers))
+        made += m_isPlayoff ? player->playoffShots() : player->shots();
+    const int players = int(m_activePlayers.size());
+    m_totalShots = std::clamp(made, 0, totalShotsLimit());
+    m_currentPlayerIndex = m_totalShots % players;
+    if (m_totalShots > 0)
+        _updateExpandedPlayer(m_activePlayers.at((m_totalShots - 1) % players));
+    if (m_totalShots < totalShotsLimit()) {
+        Q_EMIT stateChanged();
+        Q_EMIT fairPlayCheckDue();
+        return;
+    }
+    // Stopped between the last shot and the end of play: the end comes now,
+    // once the screen is on the stack.
+    m_finished = true;
     Q_EMIT stateChanged();
-    Q_EMIT fairPlayCheckDue();
+    QTimer::singleShot(0, this, [this] {
+        if (!m_stopped)
+            _finishRound();
+    });
 }
 
 void GameEngine::dropPlayers()
@@ -262,14 +295,72 @@ void GameEngine::dropPlayers()
     Q_EMIT stateChanged();
 }
 
-void GameEngine::abandon()
+void GameEngine::stop()
 {
+    m_stopped = true;
     m_turnTimer->stop();
     if (m_finished && !m_inputLocked)
         return;
     m_inputLocked = false;
     m_finished = true;
     Q_EMIT stateChanged();
+}
+
+void GameEngine::abandon()
+{
+    stop();
+    Storage *store = storage();
+    if (!m_started || !store)
+        return;
+    const qint64 key = m_startTime.toMSecsSinceEpoch();
+    store->run(
+        store,
+        [key](HistoryDatabase &db) {
+            QString error;
+            return db.removeUnfinished(key, &error) ? QString() : error;
+        },
+        [](const QString &error) {
+            if (!error.isEmpty())
+                debugLog(lcHistory(), u"ERROR forgetting the game in progress: "_s + error);
+        });
+}
+
+Storage *GameEngine::storage() const
+{
+    return m_storage ? m_storage.data() : Storage::shared();
+}
+
+UnfinishedGame GameEngine::progress() const
+{
+    UnfinishedGame game;
+    game.startTime = m_startTime;
+    game.totalRounds = savedRounds();
+    game.playoffRound = m_isPlayoff ? std::max(1, m_playoffRound) : 0;
+    const QList<Player *> &all = allPlayers();
+    for (const Player *player : all)
+        game.players.append(player->state());
+    for (Player *player : m_activePlayers)
+        game.activePlayers.append(int(all.indexOf(player)));
+    return game;
+}
+
+void GameEngine::keepProgress(const UnfinishedGame &game)
+{
+    Storage *store = storage();
+    if (!m_started || !store || game.players.isEmpty())
+        return;
+    const qint64 key = game.key();
+    const QString text = game.toText();
+    store->run(
+        store,
+        [key, text](HistoryDatabase &db) {
+            QString error;
+            return db.saveUnfinished(key, text, &error) ? QString() : error;
+        },
+        [](const QString &error) {
+            if (!error.isEmpty())
+                debugLog(lcHistory(), u"ERROR saving the game in progress: "_s + error);
+        });
 }
 
 void GameEngine::_applyPoints(int points)
@@ -289,6 +380,7 @@ void GameEngine::_applyPoints(int points)
     m_showGreenMenu = false;
     m_turnTimer->start();
     Q_EMIT stateChanged();
+    keepProgress();
 }
 
 void GameEngine::_nextPlayer()
@@ -368,6 +460,7 @@ void GameEngine::_checkForTieOrFinish()
         Q_EMIT winnerDecided(false, nullptr);
         return;
     }
+    keepAnnouncedPlayoff(tied, 1);
     Q_EMIT playoffRequired(PlayerList::toVariantList(tied), 1, m_startTime, savedRounds());
 }
 
@@ -386,7 +479,23 @@ void GameEngine::_checkPlayoffResult()
         _savePlayoffResult(sorted.first());
         return;
     }
+    keepAnnouncedPlayoff(tied, m_playoffRound + 1);
     Q_EMIT playoffRequired(PlayerList::toVariantList(tied), m_playoffRound + 1, m_startTime, savedRounds());
+}
+
+void GameEngine::keepAnnouncedPlayoff(const QList<Player *> &tied, int round)
+{
+    UnfinishedGame game = progress();
+    game.screen = UnfinishedGame::Screen::Playoff;
+    game.playoffRound = round;
+    game.activePlayers.clear();
+    // In entry order, as the playoff screen lists them.
+    const QList<Player *> &all = allPlayers();
+    for (int i = 0; i < all.size(); ++i) {
+        if (tied.contains(all.at(i)))
+            game.activePlayers.append(i);
+    }
+    keepProgress(game);
 }
 
 void GameEngine::_savePlayoffResult(Player *winner)
@@ -454,14 +563,16 @@ void GameEngine::_saveGame(Player *winner, bool wonInPlayoff)
     }
     // The game row first, then the last session: a failure of the second
     // never costs the game. Log lines follow on this thread.
-    Storage *storage = m_storage ? m_storage.data() : Storage::shared();
+    Storage *storage = this->storage();
     if (!storage) {
         debugLog(lcHistory(), u"ERROR saving history: nowhere to store it"_s);
         return;
     }
     if (!text.isNull()) {
+        // The finished game in, the game in progress out, in one transaction.
+        const qint64 key = m_startTime.toMSecsSinceEpoch();
         storage->run(
-            storage, [text](HistoryDatabase &db) { return db.append(text); },
+            storage, [text, key](HistoryDatabase &db) { return db.append(text, key); },
             [](const HistoryDatabase::Saved &saved) {
                 if (saved.ok)
                     debugLog(lcHistory(), u"Save history: true ("_s + QString::number(saved.count) + u" games)"_s);

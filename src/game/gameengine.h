@@ -3,6 +3,7 @@
 #include "leaderboardmodel.h"
 #include "platform/storage.h"
 #include "playerlist.h"
+#include "unfinishedgame.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -28,6 +29,9 @@ class GameEngine : public QObject
     Q_PROPERTY(int playoffRound READ playoffRound WRITE setPlayoffRound NOTIFY argumentsChanged)
     Q_PROPERTY(QDateTime startTime READ startTimeArgument WRITE setStartTime NOTIFY argumentsChanged)
     Q_PROPERTY(int regularTotalRounds READ regularTotalRounds WRITE setRegularTotalRounds NOTIFY argumentsChanged)
+    // A game in progress taken up again: play goes on from the shots the
+    // players hold instead of starting afresh.
+    Q_PROPERTY(bool resumed READ resumed WRITE setResumed NOTIFY argumentsChanged)
     // The language new shot labels are written in.
     Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY languageCodeChanged)
 
@@ -75,6 +79,8 @@ public:
     // 0 when absent.
     int regularTotalRounds() const { return m_regularTotalRounds; }
     void setRegularTotalRounds(int rounds);
+    bool resumed() const { return m_resumed; }
+    void setResumed(bool resumed);
     QString languageCode() const { return m_languageCode; }
     void setLanguageCode(const QString &code);
 
@@ -101,10 +107,15 @@ public:
     // Set up the state from the arguments. Once; later calls do nothing.
     Q_INVOKABLE void start();
 
-    // The screen is being left (abandoned, popped or replaced): the pending
-    // turn is dropped and play never ends from here, so nothing is saved and
-    // the stack is not moved. Lasts for the engine's life.
+    // The screen is being left (popped or replaced): the pending turn is
+    // dropped and play never ends from here, so nothing is saved and the stack
+    // is not moved. Lasts for the engine's life. The game in progress stays kept.
+    Q_INVOKABLE void stop();
+    // The user gave the game up: stop(), and the game in progress is forgotten.
     Q_INVOKABLE void abandon();
+
+    // Where play stands, as kept after every change.
+    UnfinishedGame progress() const;
 
     // A scoring press: records one shot for the current player and passes the
     // turn after the delay. Ignored while locked, after the end, and for
@@ -170,6 +181,12 @@ private:
     void _checkPlayoffResult();
     void _savePlayoffResult(Player *winner);
     void _saveGame(Player *winner, bool wonInPlayoff);
+    // Keeps where play stands, off this thread. The state of a shot's turn is
+    // kept as it will be once the turn has passed.
+    void keepProgress(const UnfinishedGame &game);
+    void keepProgress() { keepProgress(progress()); }
+    void keepAnnouncedPlayoff(const QList<Player *> &tied, int round);
+    Storage *storage() const;
 
     QPointer<PlayerList> m_players;
     int m_totalRounds = 1;
@@ -179,6 +196,7 @@ private:
     int m_playoffRound = 0;
     QDateTime m_startTimeArgument;
     int m_regularTotalRounds = 0;
+    bool m_resumed = false;
     QString m_languageCode = QStringLiteral("en");
 
     bool m_started = false;
@@ -191,6 +209,7 @@ private:
     bool m_fairPlayWarningShown = false;
     bool m_inputLocked = false;
     bool m_finished = false;
+    bool m_stopped = false;
 
     QTimer *m_turnTimer;
     LeaderboardModel *m_leaderboard;

@@ -6,6 +6,23 @@ using namespace Qt::StringLiterals;
 
 Player::Player(const QString &name, QObject *parent) : QObject(parent), m_name(name) {}
 
+Player::Player(const PlayerState &state, QObject *parent)
+    : QObject(parent),
+      m_name(state.name),
+      m_score(state.score),
+      m_shots(state.shots),
+      m_history(state.history),
+      m_playoffScore(state.playoffScore),
+      m_playoffShots(state.playoffShots),
+      m_playoffHistory(state.playoffHistory)
+{
+}
+
+PlayerState Player::state() const
+{
+    return {m_name, m_score, m_shots, m_history, m_playoffScore, m_playoffShots, m_playoffHistory};
+}
+
 void Player::addShot(int points, const QString &label)
 {
     ++m_shots;

@@ -16,6 +16,20 @@ struct ShotEntry
     bool operator==(const ShotEntry &) const = default;
 };
 
+// Everything a player holds, as kept for a game in progress.
+struct PlayerState
+{
+    QString name;
+    int score = 0;
+    int shots = 0;
+    QList<ShotEntry> history; // newest first
+    int playoffScore = 0;
+    int playoffShots = 0;
+    QList<ShotEntry> playoffHistory; // newest first
+
+    bool operator==(const PlayerState &) const = default;
+};
+
 // One participant of the current game. The same object is shared by every
 // screen of that game, so it is never copied.
 class Player : public QObject
@@ -31,6 +45,10 @@ class Player : public QObject
 
 public:
     explicit Player(const QString &name, QObject *parent = nullptr);
+    // A player of a game in progress, as it was kept.
+    explicit Player(const PlayerState &state, QObject *parent = nullptr);
+
+    PlayerState state() const;
 
     QString name() const { return m_name; }
     int score() const { return m_score; }

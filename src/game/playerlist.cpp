@@ -11,6 +11,12 @@ PlayerList::PlayerList(const QStringList &names, QObject *parent) : QObject(pare
     }
 }
 
+PlayerList::PlayerList(const QList<PlayerState> &states, QObject *parent) : QObject(parent)
+{
+    for (const PlayerState &state : states)
+        m_players.append(new Player(state, this));
+}
+
 QStringList PlayerList::names() const
 {
     QStringList result;

@@ -24,6 +24,8 @@ class PlayerList : public QObject
 public:
     // Names are trimmed; blank ones make no player.
     explicit PlayerList(const QStringList &names, QObject *parent = nullptr);
+    // The players of a game in progress, as they were kept.
+    explicit PlayerList(const QList<PlayerState> &states, QObject *parent = nullptr);
 
     const QList<Player *> &players() const { return m_players; }
     int count() const { return int(m_players.size()); }

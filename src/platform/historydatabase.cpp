@@ -24,6 +24,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString importedKey = u"imported_preferences"_s;
+constexpr int schemaVersion = 2;
 
 quint32 bigEndian(const QByteArray &bytes, int at, int size)
 {
@@ -318,7 +319,7 @@ bool HistoryDatabase::createSchema(bool *damaged)
     {
         // A file already made holds the tables: opening it writes nothing.
         QSqlQuery version(QSqlDatabase::database(m_connection, false));
-        if (version.exec(u"PRAGMA user_version"_s) && version.next() && version.value(0).toInt() >= 1)
+        if (version.exec(u"PRAGMA user_version"_s) && version.next() && version.value(0).toInt() >= schemaVersion)
             return true;
         if (version.lastError().isValid()) {
             *damaged = isDamage(version.lastError());
@@ -374,7 +375,11 @@ bool HistoryDatabase::createSchema(bool *damaged)
         && exec(u"CREATE TRIGGER IF NOT EXISTS games_counted_out AFTER DELETE ON games BEGIN "
                 "UPDATE meta SET value = value - 1 WHERE key = 'stored_games'; "
                 "UPDATE meta SET value = value - OLD.readable WHERE key = 'readable_games'; END"_s, &error)
-        && exec(u"PRAGMA user_version = 1"_s, &error) && exec(u"COMMIT"_s, &error);
+        // Version 2: the game in progress. Every statement above leaves a
+        // version 1 file as it was, so it only gains this table.
+        && exec(u"CREATE TABLE IF NOT EXISTS unfinished_game (id INTEGER PRIMARY KEY CHECK (id = 1), "
+                "started INTEGER NOT NULL, text TEXT NOT NULL)"_s, &error)
+        && exec(u"PRAGMA user_version = %1"_s.arg(schemaVersion), &error) && exec(u"COMMIT"_s, &error);
     if (!made) {
         *damaged = m_lastErrorWasDamage;
         exec(u"ROLLBACK"_s);
@@ -449,7 +454,7 @@ void HistoryDatabase::importPreferences()
             .arg(m_preferencesPath, m_path, copy));
 }
 
-HistoryDatabase::Saved HistoryDatabase::append(const QString &text)
+HistoryDatabase::Saved HistoryDatabase::append(const QString &text, qint64 finished)
 {
     Saved saved;
     if (!open()) {
@@ -472,6 +477,8 @@ HistoryDatabase::Saved HistoryDatabase::append(const QString &text)
         else
             saved.error = errorText(query.lastError());
     }
+    if (saved.ok && finished != 0)
+        saved.ok = deleteUnfinished(finished, &saved.error);
     saved.ok = saved.ok && exec(u"COMMIT"_s, &saved.error);
     if (!saved.ok)
         exec(u"ROLLBACK"_s);
@@ -617,4 +624,89 @@ qint64 HistoryDatabase::unreadableCount()
         || !query.next())
         return 0;
     return query.value(0).toLongLong();
+}
+
+bool HistoryDatabase::deleteUnfinished(qint64 started, QString *error)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(u"DELETE FROM unfinished_game WHERE started = ?"_s);
+    query.addBindValue(started);
+    if (query.exec())
+        return true;
+    if (error)
+        *error = errorText(query.lastError());
+    return false;
+}
+
+bool HistoryDatabase::saveUnfinished(qint64 started, const QString &text, QString *error)
+{
+    if (!open()) {
+        if (error)
+            *error = u"cannot open "_s + m_path;
+        return false;
+    }
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(u"INSERT OR REPLACE INTO unfinished_game (id, started, text) VALUES (1, ?, ?)"_s);
+    query.addBindValue(started);
+    query.addBindValue(text);
+    if (query.exec())
+        return true;
+    if (error)
+        *error = errorText(query.lastError());
+    return false;
+}
+
+bool HistoryDatabase::removeUnfinished(qint64 started, QString *error)
+{
+    if (!open()) {
+        if (error)
+            *error = u"cannot open "_s + m_path;
+        return false;
+    }
+    return deleteUnfinished(started, error);
+}
+
+std::optional<UnfinishedGame> HistoryDatabase::unfinishedGame()
+{
+    if (!open())
+        return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    if (!query.exec(u"SELECT started, text FROM unfinished_game"_s)) {
+        log(u"ERROR reading the game in progress: "_s + errorText(query.lastError()));
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    const qint64 started = query.value(0).toLongLong();
+    const QString text = query.value(1).toString();
+    query.finish();
+    QString problem;
+    std::optional<UnfinishedGame> game = UnfinishedGame::fromText(text, &problem);
+    if (game && game->key() != started) {
+        game.reset();
+        problem = u"startTime"_s;
+    }
+    if (game)
+        return game;
+
+    // Never offered, never deleted: the text goes beside the database first.
+    const QString base = QFileInfo(m_path).absolutePath() + u"/game-in-progress.unreadable-"_s
+        + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
+    QString target = base + u".json"_s;
+    for (int n = 2; QFile::exists(target); ++n)
+        target = base + u'-' + QString::number(n) + u".json"_s;
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(text.toUtf8()) < 0 || !file.flush()) {
+        log(u"ERROR keeping the unreadable game in progress (%1) as %2: %3"_s.arg(problem, target, file.errorString()));
+        return std::nullopt;
+    }
+    file.close();
+    QString error;
+    if (!deleteUnfinished(started, &error)) {
+        log(u"ERROR removing the unreadable game in progress: "_s + error);
+        return std::nullopt;
+    }
+    log(u"Kept an unreadable game in progress (%1) as %2"_s.arg(problem, target));
+    return std::nullopt;
 }

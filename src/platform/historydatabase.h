@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "game/playerstatistics.h"
+#include "game/unfinishedgame.h"
 
 #include <functional>
 
@@ -27,6 +28,9 @@
 //     of the points table, best first.
 //   player_totals(name PRIMARY KEY, first_game, games, won, ...)
 //     each player's sums of those lines, kept by two triggers.
+//   unfinished_game(id = 1, started, text)
+//     at most one game in progress: `started` its start in ms since the
+//     epoch (which identifies it), `text` as UnfinishedGame writes it.
 //   meta(key TEXT PRIMARY KEY, value)
 //     stored_games, readable_games: the number of rows, and of readable
 //     ones, kept by two triggers.
@@ -63,8 +67,9 @@ public:
     // first reader does not wait for it. True when the history can be used.
     bool prepare() { return open(); }
 
-    // Appends one text as the newest game.
-    Saved append(const QString &text);
+    // Appends one text as the newest game. With `finished` set, the game in
+    // progress that started then goes in the same transaction.
+    Saved append(const QString &text, qint64 finished = 0);
     // Readable games newest first, older than `beforeId` (0: from the newest).
     Page newest(qint64 beforeId, int limit, bool withCount);
     // Removes exactly the row `id`; true when it was there and is gone.
@@ -86,6 +91,15 @@ public:
     QList<PlayedGame> playerGames(const QString &name);
     // Stored texts that do not read as a game.
     qint64 unreadableCount();
+
+    // Keeps `text` as the one game in progress, in place of any other.
+    bool saveUnfinished(qint64 started, const QString &text, QString *error = nullptr);
+    // Forgets the game in progress that started at `started`; another one stays.
+    bool removeUnfinished(qint64 started, QString *error = nullptr);
+    // The game in progress, if one is kept and reads as one. One that does not
+    // is never offered: its text goes to a file beside the database (the log
+    // says where) and out of the table.
+    std::optional<UnfinishedGame> unfinishedGame();
 
     // Log lines written since the last call, for the window's thread to print.
     QStringList takeLog();
@@ -111,6 +125,7 @@ private:
     bool createSchema(bool *damaged);
     void importPreferences();
     bool exec(const QString &statement, QString *error = nullptr);
+    bool deleteUnfinished(qint64 started, QString *error);
     class Inserter;
     void log(const QString &line) { m_log.append(line); }
 

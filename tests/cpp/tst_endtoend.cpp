@@ -3,11 +3,15 @@
 #include "platform/historydatabase.h"
 #include "platform/preferencestore.h"
 #include "platform/storage.h"
+#include "game/gamerecord.h"
+#include "game/unfinishedgame.h"
 
 #include "damageddatabase.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -23,6 +27,8 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <csignal>
+#include <cstdio>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
@@ -79,6 +85,7 @@ class TestEndToEnd : public QObject
 {
     Q_OBJECT
 
+protected:
     std::unique_ptr<Storage> m_storage;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     GolfScoreApp *m_app = nullptr;
@@ -180,6 +187,28 @@ class TestEndToEnd : public QObject
         click(buttons.value(points), game);
         QTRY_COMPARE(engine->property("_totalShots").toInt(), before + 1);
     }
+    // Shots in turn; `startPlayoff` presses the playoff screen's button.
+    static constexpr int startPlayoff = 99;
+    void play(const QList<int> &presses)
+    {
+        for (int points : presses) {
+            if (points == startPlayoff) {
+                QTRY_VERIFY(onScreen(u"playoffScreen"_s));
+                STEP(click(u"startPlayoffButton"_s));
+                QTRY_VERIFY(onScreen(u"gameScreen"_s));
+            } else {
+                QTRY_VERIFY(onScreen(u"gameScreen"_s));
+                STEP(shoot(points));
+            }
+        }
+    }
+    std::optional<UnfinishedGame> keptGame() const
+    {
+        if (m_storage)
+            m_storage->wait();
+        return HistoryDatabase(Storage::defaultFolder() + u"/history.sqlite"_s,
+                               Storage::defaultFolder() + u"/preferences.ini"_s).unfinishedGame();
+    }
     QStringList sortedNames(QQuickItem *game) const
     {
         QStringList names;
@@ -265,6 +294,7 @@ private Q_SLOTS:
     // left, nothing is saved and the winner screen never comes.
     void abandonAsTheLastTurnPasses()
     {
+        const auto noGameKept = qScopeGuard([this] { QVERIFY(!keptGame()); });
         previousHandler = qInstallMessageHandler(captureMessage);
         STEP(startGame({u"Ann"_s, u"Bob"_s}, 1));
         QQuickItem *game = screen();
@@ -653,6 +683,180 @@ private Q_SLOTS:
         }
     }
 
+    void resumeAfterKill_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("holes");
+        QTest::addColumn<QList<int>>("beforeKill");
+        QTest::addColumn<QString>("resumedOn");
+        QTest::addColumn<QString>("turn");
+        QTest::addColumn<QList<int>>("afterResume");
+        const QStringList three{u"Ann"_s, u"Bob"_s, u"Cy"_s};
+        QTest::newRow("middle of hole 2") << three << 3 << QList<int>{-1, 0, 1, -2} << u"gameScreen"_s << u"Bob"_s
+                                          << QList<int>{-1, -1, 0, -3, 0};
+        QTest::newRow("playoff hole") << three << 1 << QList<int>{-4, -4, 0, startPlayoff, -2} << u"gameScreen"_s
+                                      << u"Bob"_s << QList<int>{-1};
+        QTest::newRow("playoff screen") << three << 1 << QList<int>{-4, -4, 0} << u"playoffScreen"_s << QString()
+                                        << QList<int>{startPlayoff, -2, -1};
+    }
+    // The process killed mid-game: the next start offers the game back, it
+    // goes on where it stood, and the record is the one an uninterrupted game
+    // gives, its length counted from the first start.
+    void resumeAfterKill()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, holes);
+        QFETCH(QList<int>, beforeKill);
+        QFETCH(QString, resumedOn);
+        QFETCH(QString, turn);
+        QFETCH(QList<int>, afterResume);
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QStringList presses;
+        for (int points : beforeKill)
+            presses << QString::number(points);
+        environment.insert(u"MT_KILLED_GAME"_s,
+                           names.join(u',') + u';' + QString::number(holes) + u';' + presses.join(u','));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QCoreApplication::applicationFilePath(), {u"--play-until-killed"_s});
+        QVERIFY(child.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += child.readAllStandardOutput()).contains("ready\n")
+                                     || child.state() != QProcess::Running,
+                                 60000);
+        QCOMPARE(child.state(), QProcess::Running);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished());
+
+        const std::optional<UnfinishedGame> kept = keptGame();
+        QVERIFY(kept);
+        // Long enough that a length counted from the restart would show.
+        QTest::qWait(2500);
+        previousHandler = qInstallMessageHandler(captureMessage);
+        STEP(start());
+        QTRY_VERIFY(onScreen(u"welcomeScreen"_s));
+        QTRY_VERIFY(item(u"resumeButton"_s));
+        QCOMPARE(item(u"resumeNames"_s)->property("text").toString(), names.join(u", "_s));
+        STEP(click(u"resumeButton"_s));
+        QTRY_VERIFY(onScreen(resumedOn));
+        if (!turn.isEmpty()) {
+            QObject *engine = screen()->property("engine").value<QObject *>();
+            QCOMPARE(engine->property("currentPlayer").value<QObject *>()->property("name").toString(), turn);
+            QVERIFY(!engine->property("_inputLocked").toBool());
+            QVERIFY(!engine->property("_showGreenMenu").toBool());
+        }
+        STEP(play(afterResume));
+        QTRY_VERIFY(onScreen(u"winnerScreen"_s));
+        const QDateTime finished = QDateTime::currentDateTime();
+        const QStringList resumed = storedGames();
+        QCOMPARE(resumed.size(), 1);
+        QVERIFY(!keptGame());
+        const int duration = GameRecord::fromText(resumed.first()).durationSeconds;
+        QVERIFY2(qAbs(duration - kept->startTime.secsTo(finished)) <= 1,
+                 qPrintable(u"%1 s saved, %2 s since the first start"_s.arg(duration)
+                                .arg(kept->startTime.secsTo(finished))));
+        const QStringList errors = capturedLog.filter(u"ERROR"_s);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+        stop();
+
+        STEP(startGame(names, holes));
+        STEP(play(beforeKill + afterResume));
+        QTRY_VERIFY(onScreen(u"winnerScreen"_s));
+        const QStringList uninterrupted = storedGames();
+        QCOMPARE(uninterrupted.size(), 1);
+        const auto withoutTimes = [](QString text) {
+            return text.replace(QRegularExpression(u"\"date\":\"[^\"]*\""_s), u"\"date\":\"\""_s)
+                .replace(QRegularExpression(u"\"durationSeconds\":\\d+"_s), u"\"durationSeconds\":0"_s);
+        };
+        QCOMPARE(withoutTimes(resumed.first()), withoutTimes(uninterrupted.first()));
+    }
+
+    // Discarding the offered game, from its card or by starting anew, asks
+    // once; Cancel keeps it.
+    void discardOffered()
+    {
+        QDir folder(Storage::defaultFolder());
+        folder.removeRecursively();
+        QVERIFY(PreferenceStore(folder.filePath(u"preferences.ini"_s)).setString(u"app_language"_s, u"en"_s));
+        const auto keep = [&] {
+            UnfinishedGame game;
+            game.startTime = QDateTime::currentDateTime().addSecs(-600);
+            game.totalRounds = 9;
+            game.activePlayers = {0, 1};
+            game.players = {PlayerState{u"Ann"_s, -4, 1, {{u"Green – flag circle"_s, -4, 1}}, 0, 0, {}},
+                            PlayerState{u"Bob"_s, 0, 0, {}, 0, 0, {}}};
+            QVERIFY(HistoryDatabase(folder.filePath(u"history.sqlite"_s), folder.filePath(u"preferences.ini"_s))
+                        .saveUnfinished(game.key(), game.toText()));
+        };
+        STEP(keep());
+        STEP(start());
+        QTRY_VERIFY(item(u"resumeButton"_s));
+        QCOMPARE(item(u"resumeProgress"_s)->property("text").toString().left(10), u"Hole 1 / 9"_s);
+
+        // From the card: Cancel keeps it, the red button forgets it.
+        STEP(click(u"discardButton"_s));
+        STEP(click(u"discardCancelButton"_s));
+        QTRY_VERIFY(!item(u"discardCancelButton"_s));
+        QVERIFY(item(u"resumeButton"_s));
+        STEP(click(u"discardButton"_s));
+        STEP(click(u"discardConfirmButton"_s));
+        QTRY_VERIFY(!item(u"resumeCard"_s));
+        QVERIFY(!keptGame());
+        QVERIFY(onScreen(u"welcomeScreen"_s));
+        stop();
+
+        // From START: Cancel stays on the welcome screen; the red button starts anew.
+        STEP(keep());
+        STEP(start());
+        QTRY_VERIFY(item(u"resumeButton"_s));
+        STEP(click(u"startButton"_s));
+        STEP(click(u"discardCancelButton"_s));
+        QTRY_VERIFY(!item(u"discardCancelButton"_s));
+        QVERIFY(onScreen(u"welcomeScreen"_s));
+        QVERIFY(keptGame());
+        STEP(click(u"startButton"_s));
+        STEP(click(u"discardConfirmButton"_s));
+        QTRY_VERIFY(onScreen(u"setupScreen"_s));
+        QVERIFY(!keptGame());
+    }
+
+    void damagedGameInProgress_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("not JSON") << u"{\"version\":1,"_s;
+        QTest::newRow("another version") << u"{\"version\":7}"_s;
+        // Bob holds a shot though it was Ann's turn.
+        QTest::newRow("does not add up")
+            << uR"({"version":1,"startTime":1765000000000,"totalRounds":9,"screen":"game","playoffRound":0,"turn":1,"activePlayers":[0,1],"players":[{"name":"Ann","score":0,"shots":0,"history":[],"playoffScore":0,"playoffShots":0,"playoffHistory":[]},{"name":"Bob","score":0,"shots":1,"history":[{"label":"Fairway / Rough","points":0,"shot":1}],"playoffScore":0,"playoffShots":0,"playoffHistory":[]}]})"_s;
+    }
+    // A kept game that cannot be read is not offered, its text is kept beside
+    // the database, and the application starts as usual.
+    void damagedGameInProgress()
+    {
+        QFETCH(QString, text);
+        QDir folder(Storage::defaultFolder());
+        folder.removeRecursively();
+        QVERIFY(PreferenceStore(folder.filePath(u"preferences.ini"_s)).setString(u"app_language"_s, u"en"_s));
+        QVERIFY(HistoryDatabase(folder.filePath(u"history.sqlite"_s), folder.filePath(u"preferences.ini"_s))
+                    .saveUnfinished(1765000000000, text));
+        previousHandler = qInstallMessageHandler(captureMessage);
+        STEP(start());
+        QTRY_VERIFY(onScreen(u"welcomeScreen"_s));
+        QObject *offer = screen()->property("offer").value<QObject *>();
+        QTRY_VERIFY(offer->property("loaded").toBool());
+        QVERIFY(!offer->property("available").toBool());
+        const QStringList aside = folder.entryList({u"game-in-progress.unreadable-*.json"_s}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QFile kept(folder.filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(kept.readAll()), text);
+        QVERIFY(!capturedLog.filter(folder.filePath(aside.first())).isEmpty());
+        STEP(click(u"startButton"_s));
+        QTRY_VERIFY(onScreen(u"setupScreen"_s));
+    }
+
     void damagedHistory_data() { addDamageRows(); }
     // A damaged history file: the application starts, shows an empty history
     // that takes new games, and the file is kept aside as it was.
@@ -698,5 +902,43 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEndToEnd)
+// The child of resumeAfterKill: plays the presses of MT_KILLED_GAME
+// ("names;holes;presses") through the window, says "ready" once every write
+// is done, and waits to be killed.
+class KilledGame : public TestEndToEnd
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void playUntilKilled()
+    {
+        const QStringList parts = qEnvironmentVariable("MT_KILLED_GAME").split(u';');
+        QCOMPARE(parts.size(), 3);
+        QList<int> presses;
+        for (const QString &points : parts.at(2).split(u','))
+            presses << points.toInt();
+        STEP(startGame(parts.at(0).split(u','), parts.at(1).toInt()));
+        STEP(play(presses));
+        // The last turn passes, or the playoff screen shows.
+        QTest::qWait(1000);
+        m_storage->wait();
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+        QTest::qWait(600000);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (argc > 1 && qstrcmp(argv[1], "--play-until-killed") == 0) {
+        KilledGame child;
+        char *only[] = {argv[0], const_cast<char *>("playUntilKilled"), const_cast<char *>("-silent")};
+        return QTest::qExec(&child, 3, only);
+    }
+    TestEndToEnd test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_endtoend.moc"

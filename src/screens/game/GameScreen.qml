@@ -21,6 +21,8 @@ Page {
     property var activePlayers
     property var startTime
     property int regularTotalRounds: 0
+    // A game in progress taken up again from an earlier run.
+    property bool resumed: false
 
     readonly property AppLocalizations l10n: root.provider.localizations
     readonly property alias engine: engine
@@ -144,6 +146,7 @@ Page {
         isPlayoff: root.isPlayoff
         playoffRound: root.playoffRound
         regularTotalRounds: root.regularTotalRounds
+        resumed: root.resumed
         languageCode: root.provider.languageCode
         onScoreAnimationRequested: points => root._showScoreAnimation(points)
         onFairPlayCheckDue: frameWatch.enabled = true
@@ -174,8 +177,9 @@ Page {
     }
 
     Keys.onEscapePressed: root._onWillPop()
-    // However the screen leaves the stack, its deferred steps end with it.
-    StackView.onRemoved: engine.abandon()
+    // However the screen leaves the stack, its deferred steps end with it; the
+    // game in progress stays kept unless the user abandoned it.
+    StackView.onRemoved: engine.stop()
 
     header: ToolBar {
         Material.background: root.schemeTitleBar

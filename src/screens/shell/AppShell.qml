@@ -88,12 +88,24 @@ Item {
         stack.push(root.routes().game, { players: root.gamePlayers, totalRounds: holes });
     }
 
+    // The game an earlier run left unfinished, on the screen that was showing,
+    // with the setup screen under it as for any game.
+    function resumeGame(offer: UnfinishedGameOffer) {
+        const players = offer.makePlayers();
+        const routes = root.routes();
+        root.gamePlayers = players;
+        stack.replace(null, [routes.setup, offer.announcesPlayoff ? routes.playoff : routes.game,
+                             offer.screenArguments(players)]);
+    }
+
     Component {
         id: welcomeComponent
         WelcomeScreen {
+            id: welcome
             provider: root.provider
             onStartRequested: stack.replace(root.routes().setup)
             onChangeLanguageRequested: root.openLanguage()
+            onResumeRequested: root.resumeGame(welcome.offer)
         }
     }
 }

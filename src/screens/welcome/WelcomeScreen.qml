@@ -6,7 +6,8 @@ import Qt5Compat.GraphicalEffects
 import MarrowbyTrevanto
 
 // The opening screen: the product's name over a golf picture, start and
-// change language. Each draw forgets the last session.
+// change language, and a game an earlier run left unfinished, offered back.
+// Each draw forgets the last session.
 Page {
     id: root
     objectName: "welcomeScreen"
@@ -17,6 +18,78 @@ Page {
 
     signal startRequested
     signal changeLanguageRequested
+    // Take up the offered game again; the shell reads it from `offer`.
+    signal resumeRequested
+
+    readonly property alias offer: offer
+    // The game kept from an earlier run, read once the first frame is out.
+    UnfinishedGameOffer { id: offer }
+    Connections {
+        target: root.Window.window
+        enabled: !root._offerAsked
+        function onFrameSwapped() {
+            root._offerAsked = true;
+            offer.load();
+        }
+    }
+    property bool _offerAsked: false
+    // START pressed before the read answered: answered once it has.
+    property bool _startPending: false
+    Connections {
+        target: offer
+        enabled: root._startPending
+        function onChanged() {
+            if (offer.loaded) {
+                root._startPending = false;
+                root._start();
+            }
+        }
+    }
+
+    // A new game would take the kept one's place: ask first.
+    function _start() {
+        if (!offer.loaded) {
+            root._startPending = true;
+            return;
+        }
+        if (!offer.available) {
+            root.startRequested();
+            return;
+        }
+        root._ask(root.l10n.t("start_new_title"), root.l10n.t("start_new_body"), root.l10n.t("discard_and_start"),
+                  () => {
+                      offer.discard();
+                      root.startRequested();
+                  });
+    }
+    function _discard() {
+        root._ask(root.l10n.t("discard_title"), root.l10n.t("discard_body"), root.l10n.t("discard"),
+                  () => offer.discard());
+    }
+    function _ask(title: string, body: string, confirmText: string, then: var) {
+        const focused = root.Window.activeFocusItem;
+        const dialog = discardComponent.createObject(root.Overlay.overlay, {
+            localizations: root.l10n,
+            title: title,
+            body: body,
+            confirmText: confirmText
+        }) as DiscardDialog;
+        dialog.answered.connect(discard => {
+            if (discard)
+                then();
+            // The card's buttons go with a discarded game.
+            if (offer.available && focused)
+                focused.forceActiveFocus();
+            else
+                startButton.forceActiveFocus();
+        });
+        dialog.closed.connect(dialog, dialog.destroy);
+        dialog.open();
+    }
+    Component {
+        id: discardComponent
+        DiscardDialog {}
+    }
 
     background: Rectangle { color: Theme.greenDeepest }
 
@@ -99,8 +172,26 @@ Page {
         }
     }
 
+    // Above START, over the free space under the centre block, which keeps its place.
+    ResumeCard {
+        id: resumeCard
+        visible: offer.available
+        offer: root.offer
+        localizations: root.l10n
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 32
+        anchors.rightMargin: 32
+        y: column.y + startButton.y - height - 20
+        opacity: offer.available ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+        onResumeRequested: root.resumeRequested()
+        onDiscardRequested: root._discard()
+    }
+
     // Below the badge: the centre block sits midway between the badge and START.
     ColumnLayout {
+        id: column
         anchors.top: badge.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -173,7 +264,7 @@ Page {
             implicitHeight: 58
             focus: true
             text: root.l10n.t("start")
-            onClicked: root.startRequested()
+            onClicked: root._start()
 
             background: Rectangle {
                 radius: 16
