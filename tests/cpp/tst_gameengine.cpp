@@ -5,6 +5,7 @@
 #include "platform/historydatabase.h"
 #include "platform/preferencestore.h"
 #include "platform/storage.h"
+#include "game/unfinishedgame.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -91,10 +92,16 @@ class TestGameEngine : public QObject
         settle();
         return HistoryDatabase(m_storage->historyPath(), m_store).texts();
     }
+    // No finished game and no last session; the game in progress may be kept.
     bool nothingStored() const
     {
         settle();
-        return !QFile::exists(m_store) && !QFile::exists(m_storage->historyPath());
+        return !QFile::exists(m_store) && HistoryDatabase(m_storage->historyPath(), m_store).texts().isEmpty();
+    }
+    std::optional<UnfinishedGame> kept() const
+    {
+        settle();
+        return HistoryDatabase(m_storage->historyPath(), m_store).unfinishedGame();
     }
     void useFolder(const QString &folder)
     {
@@ -183,6 +190,168 @@ private Q_SLOTS:
         engine->_applyPoints(-1);
         QCOMPARE(list.at(1)->shots(), 1);
         QVERIFY(!engine->inputLocked());
+    }
+
+    // After every change the game in progress is kept as play will stand once
+    // the turn has passed; the end of the game removes it.
+    void keepsGameInProgress()
+    {
+        PlayerList list({u"A"_s, u"B"_s});
+        auto engine = makeEngine(&list, 2, GameEngine::defaultTurnDelayMs);
+        engine->start();
+        QCOMPARE(kept(), engine->progress());
+        QCOMPARE(kept()->turn(), 0);
+
+        engine->_applyPoints(-4); // kept before the turn passes
+        std::optional<UnfinishedGame> game = kept();
+        QVERIFY(engine->inputLocked());
+        QVERIFY(game);
+        QCOMPARE(game->players.at(0).history, (QList<ShotEntry>{{u"Green – flag circle"_s, -4, 1}}));
+        QCOMPARE(game->turn(), 1);
+        QCOMPARE(game->startTime, m_start);
+        QTRY_VERIFY(!engine->inputLocked());
+
+        engine->setTurnDelay(0);
+        engine->correctShot(list.at(0), 0, -3);
+        QCOMPARE(kept()->players.at(0).score, -3);
+        shootAll(*engine, {0, 0, -3}); // A -3, B -3: a tie
+        game = kept();
+        QCOMPARE(game->screen, UnfinishedGame::Screen::Playoff);
+        QCOMPARE(game->playoffRound, 1);
+        QCOMPARE(game->activePlayers, (QList<int>{0, 1}));
+        QVERIFY(nothingStored());
+
+        auto hole = makePlayoffEngine(&list, PlayerList::toVariantList(list.players()), 1, m_start, 2);
+        hole->start();
+        QCOMPARE(kept()->screen, UnfinishedGame::Screen::Game);
+        QCOMPARE(kept()->isPlayoff(), true);
+        shoot(*hole, -2);
+        QCOMPARE(kept()->players.at(0).playoffScore, -2);
+        shoot(*hole, -1); // A wins the playoff
+        QVERIFY(!kept());
+        QCOMPARE(storedHistory().size(), 1);
+    }
+
+    // Abandon forgets the game in progress; a screen merely left keeps it.
+    void abandonForgetsGameInProgress()
+    {
+        PlayerList list({u"A"_s, u"B"_s});
+        auto engine = makeEngine(&list, 2);
+        engine->start();
+        shoot(*engine, 1);
+        engine->stop();
+        QVERIFY(kept());
+        engine->abandon();
+        QVERIFY(!kept());
+    }
+
+    void resumesWhereItStood_data()
+    {
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<QList<int>>("regular");
+        QTest::addColumn<QList<int>>("playoff"); // shots of playoff hole 1, if one is played
+        QTest::addColumn<QString>("turn");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("hole 2, B to play") << 3 << QList<int>{-1, 0, 1, -2} << QList<int>{} << u"B"_s << false;
+        QTest::newRow("playoff hole, B to play") << 1 << QList<int>{-2, -2, 0} << QList<int>{-1} << u"B"_s << false;
+        QTest::newRow("all shots in") << 1 << QList<int>{-1, 0, 1} << QList<int>{} << QString() << true;
+    }
+    // A kept game taken up again by a new engine: same turn, the last
+    // shooter's row open, nothing pending; with all shots in, play ends at once.
+    void resumesWhereItStood()
+    {
+        QFETCH(int, rounds);
+        QFETCH(QList<int>, regular);
+        QFETCH(QList<int>, playoff);
+        QFETCH(QString, turn);
+        QFETCH(bool, ends);
+
+        // The last press is stopped before its turn passes, as a kill would.
+        const auto playStopping = [](GameEngine &engine, const QList<int> &presses) {
+            shootAll(engine, presses.mid(0, presses.size() - 1));
+            engine.setTurnDelay(60000);
+            engine._applyPoints(presses.last());
+        };
+        PlayerList first({u"A"_s, u"B"_s, u"C"_s});
+        auto engine = makeEngine(&first, rounds);
+        engine->start();
+        std::unique_ptr<GameEngine> hole;
+        if (playoff.isEmpty()) {
+            playStopping(*engine, regular);
+        } else {
+            shootAll(*engine, regular);
+            QVariantList tied;
+            for (Player *p : first.players())
+                if (p->score() == -2)
+                    tied << QVariant::fromValue(p);
+            hole = makePlayoffEngine(&first, tied, 1, engine->startTime(), rounds);
+            hole->start();
+            playStopping(*hole, playoff);
+        }
+        const std::optional<UnfinishedGame> game = kept();
+        QVERIFY(game);
+        engine.reset();
+        hole.reset();
+
+        PlayerList list(game->players);
+        auto resumed = makeEngine(&list, game->isPlayoff() ? 1 : game->totalRounds);
+        QVariantList active;
+        for (int index : game->activePlayers)
+            active << QVariant::fromValue(list.at(index));
+        if (game->isPlayoff()) {
+            resumed->setIsPlayoff(true);
+            resumed->setPlayoffRound(game->playoffRound);
+            resumed->setActivePlayers(PlayerList::fromVariantList(active));
+            resumed->setRegularTotalRounds(game->totalRounds);
+        }
+        resumed->setStartTime(game->startTime);
+        resumed->setResumed(true);
+        QSignalSpy winner(resumed.get(), &GameEngine::winnerDecided);
+        QSignalSpy fairPlay(resumed.get(), &GameEngine::fairPlayCheckDue);
+        resumed->start();
+        QCOMPARE(resumed->progress(), *game);
+        QVERIFY(!resumed->inputLocked());
+        if (ends) {
+            QTRY_COMPARE(winner.count(), 1);
+            QVERIFY(!kept());
+            QCOMPARE(storedHistory().size(), 1);
+            return;
+        }
+        QCOMPARE(resumed->currentPlayer()->name(), turn);
+        QCOMPARE(fairPlay.count(), 1);
+        // The row of the player who shot last is open.
+        const Player *last = list.at(game->activePlayers.at((game->totalShots() - 1) % game->activePlayers.size()));
+        QCOMPARE(resumed->sortedPlayers().at(resumed->expandedIndex()), last);
+        QTest::qWait(50);
+        QCOMPARE(winner.count(), 0);
+    }
+
+    void unreadableGameInProgress_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("a shot too many") << uR"("shots":1,)"_s << uR"("shots":2,)"_s;
+        QTest::newRow("score does not add up") << uR"("score":-4,)"_s << uR"("score":-3,)"_s;
+        QTest::newRow("points not in the table") << uR"("points":-4,)"_s << uR"("points":-5,)"_s;
+        QTest::newRow("turn") << uR"("turn":1,)"_s << uR"("turn":0,)"_s;
+        QTest::newRow("player out of range") << uR"("activePlayers":[0,1])"_s << uR"("activePlayers":[0,2])"_s;
+        QTest::newRow("holes") << uR"("totalRounds":2,)"_s << uR"("totalRounds":0,)"_s;
+    }
+    // Only a game in progress that adds up is read back.
+    void unreadableGameInProgress()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        PlayerList list({u"A"_s, u"B"_s});
+        auto engine = makeEngine(&list, 2, GameEngine::defaultTurnDelayMs);
+        engine->start();
+        engine->_applyPoints(-4);
+        const QString text = engine->progress().toText();
+        QCOMPARE(UnfinishedGame::fromText(text), engine->progress());
+        QVERIFY2(text.contains(from), qPrintable(text));
+        QString problem;
+        QVERIFY(!UnfinishedGame::fromText(QString(text).replace(from, to), &problem));
+        QVERIFY(!problem.isEmpty());
     }
 
     void turnOrderAndRound_data()
