@@ -14,14 +14,14 @@ Storage *UnfinishedGameOffer::storage() const
     return m_storage ? m_storage.data() : Storage::shared();
 }
 
-QStringList UnfinishedGameOffer::names() const
+QString UnfinishedGameOffer::names() const
 {
     QStringList result;
     if (m_game) {
         for (const PlayerState &player : m_game->players)
             result.append(player.name);
     }
-    return result;
+    return result.join(u", "_s);
 }
 
 QString UnfinishedGameOffer::started() const

@@ -23,7 +23,8 @@ class UnfinishedGameOffer : public QObject
     Q_PROPERTY(bool available READ available NOTIFY changed)
     // The read asked for by load() has answered.
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
-    Q_PROPERTY(QStringList names READ names NOTIFY changed)
+    // The players in entry order, as one line: "Ann, Bob, Carl".
+    Q_PROPERTY(QString names READ names NOTIFY changed)
     // In a playoff (a hole of it being played, or announced).
     Q_PROPERTY(bool isPlayoff READ isPlayoff NOTIFY changed)
     Q_PROPERTY(int playoffRound READ playoffRound NOTIFY changed)
@@ -40,7 +41,7 @@ public:
 
     bool available() const { return m_game.has_value(); }
     bool loaded() const { return m_loaded; }
-    QStringList names() const;
+    QString names() const;
     bool isPlayoff() const { return m_game && m_game->isPlayoff(); }
     int playoffRound() const { return m_game ? m_game->playoffRound : 0; }
     bool announcesPlayoff() const { return m_game && m_game->screen == UnfinishedGame::Screen::Playoff; }

@@ -81,6 +81,11 @@ public:
     Q_INVOKABLE void clearStore()
     {
         storeGames({});
+        Storage::shared()->run([](HistoryDatabase &db) {
+            if (const auto game = db.unfinishedGame())
+                db.removeUnfinished(game->key());
+        });
+        Storage::shared()->wait();
         QFile::remove(PreferenceStore::defaultFilePath());
     }
     // Stored games, oldest first, once every write asked for has landed.

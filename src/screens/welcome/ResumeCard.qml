@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import MarrowbyTrevanto
 
@@ -29,7 +28,7 @@ Rectangle {
     border.color: "#4DFFFFFF"
 
     Accessible.role: Accessible.Grouping
-    Accessible.name: root.localizations.t("resume_title") + ": " + root.offer.names.join(", ")
+    Accessible.name: root.localizations.t("resume_title") + ": " + root.offer.names
                      + ", " + root.progressText + ", " + root.startedText
 
     ColumnLayout {
@@ -60,7 +59,7 @@ Rectangle {
             objectName: "resumeNames"
             Layout.fillWidth: true
             Layout.topMargin: 4
-            text: root.offer.names.join(", ")
+            text: root.offer.names
             color: "white"
             font.pixelSize: 18
             font.bold: true

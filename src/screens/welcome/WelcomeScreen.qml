@@ -182,7 +182,7 @@ Page {
         anchors.right: parent.right
         anchors.leftMargin: 32
         anchors.rightMargin: 32
-        y: column.y + startButton.y - height - 20
+        y: column.y + startButton.y + startButton.topInset - height - 20
         opacity: offer.available ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
         onResumeRequested: root.resumeRequested()
