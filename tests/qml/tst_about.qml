@@ -30,34 +30,6 @@ TestCase {
     readonly property string donationPage: "https://" + AboutInfo.donationHost + "/donate/?hosted_button_id="
                                            + AboutInfo.donationButtonId
 
-    function findNamed(item, name) {
-        if (!item)
-            return null;
-        if (item.objectName === name)
-            return item;
-        const kids = item.children;
-        for (let i = 0; i < kids.length; ++i) {
-            const found = findNamed(kids[i], name);
-            if (found)
-                return found;
-        }
-        return null;
-    }
-
-    function findText(item, text) {
-        if (!item || !item.visible)
-            return null;
-        if (item.text === text)
-            return item;
-        const kids = item.children;
-        for (let i = 0; i < kids.length; ++i) {
-            const found = findText(kids[i], text);
-            if (found)
-                return found;
-        }
-        return null;
-    }
-
     // A screen in the given language with a fake opener in place of the desktop's.
     function makeScreen(language, opener) {
         const app = TestSupport.createApp();
@@ -67,17 +39,17 @@ TestCase {
         const screen = createTemporaryObject(screenComponent, window, { provider: app.provider });
         verify(screen);
         // The entry animation has run once the body is fully shown.
-        tryCompare(findNamed(screen, "aboutBody"), "opacity", 1, 3000);
+        tryCompare(findChild(screen, "aboutBody"), "opacity", 1, 3000);
         screen.forceActiveFocus();
         return screen;
     }
 
     // Clicks a row, scrolling it into view first as a user would.
     function activate(screen, name, how) {
-        const row = findNamed(screen, name);
+        const row = findChild(screen, name);
         verify(row, name);
         if (how === "mouse") {
-            const body = findNamed(screen, "aboutBody");
+            const body = findChild(screen, "aboutBody");
             body.contentY = Math.max(0, Math.min(body.contentHeight - body.height,
                                                  row.mapToItem(body.contentItem, 0, 0).y - 100));
             wait(0);
@@ -105,16 +77,25 @@ TestCase {
     }
     function test_texts(data) {
         const screen = makeScreen(data.tag, createTemporaryObject(openerComponent, testCase));
-        compare(findNamed(screen, "aboutTitle").text, data.title);
-        compare(findNamed(screen, "exitRow").text, data.exit);
-        compare(findNamed(screen, "copyrightLine").text, screen.l10n.t("copyright"));
+        compare(findChild(screen, "aboutTitle").text, data.title);
+        compare(findChild(screen, "exitRow").text, data.exit);
+        compare(findChild(screen, "copyrightLine").text, screen.l10n.t("copyright"));
         // Every other text stays English.
-        for (const text of ["Developer & Golf Enthusiast", "Marrowby Trevanto", "Score Tracker for Trevanto",
-                            "v1.0", "Email", "Support the app", "Make a donation via PayPal", "PayPal",
-                            AboutInfo.authorName, AboutInfo.authorInitials,
-                            AboutInfo.contactAddress])
-            verify(findText(screen, text), text);
-        compare(findNamed(screen, "madeWith").text, "Made with ❤️ for Golf Simulators");
+        const contact = findChild(screen, "contactRow");
+        const fixed = [
+            [screen, "authorRole", "Developer & Golf Enthusiast"], [screen, "productName", "Marrowby Trevanto"],
+            [screen, "productTagline", "Score Tracker for Trevanto"], [screen, "productVersion", "v1.0"],
+            [contact, "tileCaption", "Email"], [contact, "tileValue", AboutInfo.contactAddress],
+            [screen, "donationTitle", "Support the app"], [screen, "donationSubtitle", "Make a donation via PayPal"],
+            [screen, "donationBadge", "PayPal"], [screen, "authorName", AboutInfo.authorName],
+            [screen, "authorInitials", AboutInfo.authorInitials]
+        ];
+        for (const [parent, name, text] of fixed) {
+            const item = findChild(parent, name);
+            verify(item && item.visible, name);
+            compare(item.text, text, name);
+        }
+        compare(findChild(screen, "madeWith").text, "Made with ❤️ for Golf Simulators");
     }
 
     function test_links_data() {
@@ -137,7 +118,7 @@ TestCase {
         compare(TestSupport.stopLogCapture(), []);
         // The screen stays as it was.
         verify(screen.visible);
-        verify(findNamed(screen, data.row).visible);
+        verify(findChild(screen, data.row).visible);
     }
 
     function test_donationFailureIsLogged() {
@@ -192,22 +173,22 @@ TestCase {
             { name: "exitRow", role: Accessible.Button, label: "Exit the app?" }
         ];
         for (const row of rows) {
-            const control = findNamed(screen, row.name);
+            const control = findChild(screen, row.name);
             compare(control.Accessible.role, row.role, row.name);
             compare(control.Accessible.name, row.label, row.name);
             verify(control.activeFocusOnTab, row.name);
         }
         // Tab walks the controls in order from the top.
-        findNamed(screen, "backButton").forceActiveFocus(Qt.TabFocusReason);
+        findChild(screen, "backButton").forceActiveFocus(Qt.TabFocusReason);
         for (const row of rows.slice(1)) {
             keyClick(Qt.Key_Tab);
-            verify(findNamed(screen, row.name).activeFocus, row.name);
+            verify(findChild(screen, row.name).activeFocus, row.name);
         }
     }
 
     function test_animations() {
         const screen = makeScreen("en", createTemporaryObject(openerComponent, testCase));
-        const monogram = findNamed(screen, "monogram");
+        const monogram = findChild(screen, "monogram");
         // The pulse keeps going between 0.92 and 1.05.
         let low = 2, high = 0;
         tryVerify(() => {

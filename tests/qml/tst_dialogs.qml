@@ -32,19 +32,6 @@ Item {
         name: "Dialogs"
         when: windowShown
 
-        function findNamed(item, name) {
-            if (!item)
-                return null;
-            if (item.objectName === name)
-                return item;
-            for (let i = 0; i < item.children.length; ++i) {
-                const found = findNamed(item.children[i], name);
-                if (found)
-                    return found;
-            }
-            return null;
-        }
-
         function l10n(language) {
             TestSupport.storeText("app_language", language);
             return TestSupport.createApp().provider.localizations;
@@ -63,7 +50,7 @@ Item {
             return dialog;
         }
 
-        function part(dialog, name) { return findNamed(dialog.contentItem.parent, name); }
+        function part(dialog, name) { return findChild(dialog.contentItem.parent, name); }
 
         // The popup item is what screen readers see.
         function accessibleName(dialog) { return dialog.contentItem.parent.Accessible.name; }

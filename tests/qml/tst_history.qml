@@ -32,30 +32,6 @@ Item {
         name: "History"
         when: windowShown
 
-        // Walks items and the popups kept in their data.
-        function findNamed(object, name) {
-            const pending = [object];
-            const seen = new Set();
-            while (pending.length > 0) {
-                const item = pending.pop();
-                if (!item || seen.has(item))
-                    continue;
-                seen.add(item);
-                if (item.objectName === name)
-                    return item;
-                for (const key of ["data", "children"]) {
-                    const list = item[key];
-                    if (list)
-                        for (let i = 0; i < list.length; ++i)
-                            pending.push(list[i]);
-                }
-                for (const key of ["contentItem", "header", "footer"])
-                    if (item[key] instanceof Item)
-                        pending.push(item[key]);
-            }
-            return null;
-        }
-
         function player(name, score, shots) {
             const history = [];
             for (let shot = shots; shot >= 1; --shot)
@@ -91,7 +67,7 @@ Item {
         }
 
         function card(screen, index) {
-            const list = findNamed(screen, "historyList");
+            const list = findChild(screen, "historyList");
             const items = list.contentItem.children;
             for (let i = 0; i < items.length; ++i)
                 if (items[i].objectName === "gameCard" && items[i].index === index)
@@ -100,7 +76,7 @@ Item {
         }
 
         function text(item, name) {
-            return findNamed(item, name).text;
+            return findChild(item, name).text;
         }
 
         function init() {
@@ -122,15 +98,15 @@ Item {
             TestSupport.storeGames(texts);
             const screen = open();
             compare(text(screen, "countLine"), data.count);
-            compare(findNamed(screen, "emptyState").visible, data.empty);
+            compare(findChild(screen, "emptyState").visible, data.empty);
             compare(text(screen, "emptyText"), "No game recorded");
-            verify(!findNamed(screen, "historyBusy").visible);
+            verify(!findChild(screen, "historyBusy").visible);
             if (data.games > 0) {
                 // Newest first, only the first card open, the others fading in 70 ms apart.
                 compare(text(card(screen, 0), "cardWinner"), "P" + (data.games - 1));
-                verify(findNamed(card(screen, 0), "leaderboard").visible);
+                verify(findChild(card(screen, 0), "leaderboard").visible);
                 if (data.games > 1)
-                    verify(!findNamed(card(screen, 1), "leaderboard").visible);
+                    verify(!findChild(card(screen, 1), "leaderboard").visible);
                 tryCompare(card(screen, data.games - 1), "opacity", 1, 2000);
             }
         }
@@ -150,7 +126,7 @@ Item {
             TestSupport.storeGames([record("Anna", data.extra)]);
             const screen = open();
             compare(text(card(screen, 0), data.name), data.expected);
-            verify(!findNamed(card(screen, 0), "playoffTag").visible);
+            verify(!findChild(card(screen, 0), "playoffTag").visible);
         }
 
         function test_deleteNewestOfThree() {
@@ -158,22 +134,22 @@ Item {
             TestSupport.storeGames(texts);
             const screen = open();
             // The bin of a closed card asks and leaves it closed.
-            mouseClick(findNamed(card(screen, 1), "deleteButton"));
-            const dialog = findNamed(screen, "deleteDialog");
+            mouseClick(findChild(card(screen, 1), "deleteButton"));
+            const dialog = findChild(screen, "deleteDialog");
             tryCompare(dialog, "opened", true);
-            verify(!findNamed(card(screen, 1), "leaderboard").visible);
-            mouseClick(findNamed(dialog, "deleteCancel"));
+            verify(!findChild(card(screen, 1), "leaderboard").visible);
+            mouseClick(findChild(dialog, "deleteCancel"));
             tryCompare(dialog, "visible", false);
 
-            mouseClick(findNamed(card(screen, 0), "deleteButton"));
+            mouseClick(findChild(card(screen, 0), "deleteButton"));
             tryCompare(dialog, "opened", true);
-            mouseClick(findNamed(dialog, "deleteConfirm"));
+            mouseClick(findChild(dialog, "deleteConfirm"));
             tryVerify(() => screen.historyModel.loaded && !screen.historyModel.loading, 5000);
             compare(TestSupport.storedGames(), texts.slice(0, 2));
             compare(text(screen, "countLine"), "2 games");
             tryVerify(() => card(screen, 0) !== null);
             compare(text(card(screen, 0), "cardWinner"), "Middle");
-            verify(findNamed(card(screen, 0), "leaderboard").visible);
+            verify(findChild(card(screen, 0), "leaderboard").visible);
         }
 
         function test_questionKeepsTheGame_data() {
@@ -183,11 +159,11 @@ Item {
             const texts = [record("Oldest"), record("Middle"), record("Newest")];
             TestSupport.storeGames(texts);
             const screen = open();
-            mouseClick(findNamed(card(screen, 0), "deleteButton"));
-            const dialog = findNamed(screen, "deleteDialog");
+            mouseClick(findChild(card(screen, 0), "deleteButton"));
+            const dialog = findChild(screen, "deleteDialog");
             tryCompare(dialog, "opened", true);
             if (data.tag === "cancel")
-                mouseClick(findNamed(dialog, "deleteCancel"));
+                mouseClick(findChild(dialog, "deleteCancel"));
             else if (data.tag === "outside")
                 mouseClick(screen, screen.width / 2, screen.height - 10);
             else
@@ -217,13 +193,12 @@ Item {
             })]);
             const screen = open();
             const first = card(screen, 0);
-            verify(findNamed(first, "playoffTag").visible);
+            verify(findChild(first, "playoffTag").visible);
             // Clicks land where the card ends up once it has risen into place.
             tryCompare(first, "opacity", 1, 2000);
 
-            const sheet = findNamed(screen, "playerSheet");
             const rows = [];
-            const leaderboard = findNamed(first, "leaderboard");
+            const leaderboard = findChild(first, "leaderboard");
             tryVerify(() => {
                 rows.length = 0;
                 const pending = [leaderboard];
@@ -240,17 +215,19 @@ Item {
             verify(!rows[2].enabled);
             mouseClick(rows[2]);
             wait(50);
-            verify(!sheet.visible);
+            const unopened = findChild(screen, "playerSheet");
+            verify(!unopened || !unopened.visible);
 
             mouseClick(rows[0]);
+            const sheet = findChild(screen, "playerSheet");
             tryCompare(sheet, "position", 1);
             fuzzyCompare(sheet.height, window.Window.height * 0.78, 1);
             compare(text(sheet, "sheetName"), "<i>Ben</i>");
-            compare(findNamed(sheet, "sheetName").textFormat, Text.PlainText);
+            compare(findChild(sheet, "sheetName").textFormat, Text.PlainText);
             compare(text(sheet, "sheetScore"), "-6");
-            verify(!findNamed(sheet, "noShotText").visible);
+            verify(!findChild(sheet, "noShotText").visible);
 
-            const list = findNamed(sheet, "shotList");
+            const list = findChild(sheet, "shotList");
             const shown = [];
             for (let i = 0; i < 10; ++i) {
                 list.positionViewAtIndex(i, ListView.Contain);
@@ -259,7 +236,7 @@ Item {
                     if (items[j].objectName === "shotRow" && items[j].index === i)
                         shown.push({
                             shot: text(items[j], "shotNumber"),
-                            tag: findNamed(items[j], "playoffTag").visible ? text(items[j], "playoffTag") : "",
+                            tag: findChild(items[j], "playoffTag").visible ? text(items[j], "playoffTag") : "",
                             points: text(items[j], "shotPoints")
                         });
             }
@@ -272,17 +249,17 @@ Item {
             // Closing writes nothing to the log: not a warning, not an error.
             TestSupport.startLogCapture();
             if (data.tag === "close button")
-                mouseClick(findNamed(sheet, "sheetClose"));
+                mouseClick(findChild(sheet, "sheetClose"));
             else if (data.tag === "escape")
                 keyClick(Qt.Key_Escape);
             else if (data.tag === "outside")
                 mouseClick(window, window.width / 2, 40);
             else if (data.tag === "drag down")
-                mouseDrag(findNamed(sheet, "sheetName"), 10, 10, 0, 600, Qt.LeftButton, Qt.NoModifier, 20);
+                mouseDrag(findChild(sheet, "sheetName"), 10, 10, 0, 600, Qt.LeftButton, Qt.NoModifier, 20);
             else if (data.tag === "drag the list down")
                 mouseDrag(list, list.width / 2, 30, 0, 600, Qt.LeftButton, Qt.NoModifier, 20);
             else {
-                const handle = findNamed(sheet, "sheetName");
+                const handle = findChild(sheet, "sheetName");
                 mousePress(handle, 10, 10);
                 for (let step = 1; step <= 30; ++step)
                     mouseMove(handle, 10, 10 + step * 20, 16);
@@ -309,9 +286,9 @@ Item {
 
         function test_headerControls() {
             const screen = open();
-            mouseClick(findNamed(screen, "exitButton"));
+            mouseClick(findChild(screen, "exitButton"));
             compare(aboutSpy.count, 1);
-            mouseClick(findNamed(screen, "newGameButton"));
+            mouseClick(findChild(screen, "newGameButton"));
             compare(newGameSpy.count, 1);
             // No way back: Escape does nothing.
             keyClick(Qt.Key_Escape);
@@ -325,23 +302,23 @@ Item {
                 texts.push(record("P" + i));
             TestSupport.storeGames(texts);
             const screen = open();
-            const header = findNamed(screen, "historyHeader");
+            const header = findChild(screen, "historyHeader");
             compare(header.height, 170);
-            const list = findNamed(screen, "historyList");
+            const list = findChild(screen, "historyList");
             list.contentY = -list.topMargin + 400;
             compare(header.height, 80);
-            compare(findNamed(screen, "headerBackground").opacity, 0);
+            compare(findChild(screen, "headerBackground").opacity, 0);
             list.contentY = -list.topMargin + 45;
             compare(header.height, 125);
             // Part-way, the fading title shows only below the bar, clear of "New game".
-            const area = findNamed(screen, "headerTitleArea");
-            const button = findNamed(screen, "newGameButton");
+            const area = findChild(screen, "headerTitleArea");
+            const button = findChild(screen, "newGameButton");
             verify(area.clip);
             verify(area.mapToItem(screen, 0, 0).y >= button.mapToItem(screen, 0, button.height).y);
-            const title = findNamed(screen, "historyTitle");
+            const title = findChild(screen, "historyTitle");
             verify(title.mapToItem(screen, 0, 0).y < area.mapToItem(screen, 0, 0).y, "the title slides under the edge");
             // The header never covers the list's scroll bar.
-            const bar = findNamed(screen, "historyScrollBar");
+            const bar = findChild(screen, "historyScrollBar");
             verify(bar.visible);
             compare(bar.mapToItem(screen, 0, 0).y, header.height);
         }

@@ -144,7 +144,7 @@ Item {
             typeText("3");
             keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Return);
-            compare(findNamed(setup, "holesField").text, "2");
+            compare(findChild(setup, "holesField").text, "2");
             compare(setup.nameFieldTexts(), ["Ann", "Bob", "Cy"]);
             tabTo("playButton");
             keyClick(Qt.Key_Return);
@@ -228,7 +228,7 @@ Item {
             shoot(game, Qt.Key_Space);
             keyClick(Qt.Key_Space);
             playoff = waitForTop(shell, "playoffScreen");
-            compare(findNamed(playoff, "roundPill").text, "Round 2");
+            compare(findChild(playoff, "roundPill").text, "Round 2");
             waitForFocus("startPlayoffButton");
             keyClick(Qt.Key_Space);
             game = waitForTop(shell, "gameScreen");
@@ -265,7 +265,7 @@ Item {
             // Escape closes it and the focus goes back to his row.
             tabTo(item => isCardControl(item, "playerRow", 0) && item.text === "Bob");
             keyClick(Qt.Key_Return);
-            const sheet = findNamed(history, "playerSheet");
+            const sheet = findChild(history, "playerSheet");
             tryVerify(() => sheet.opened, 3000, "sheet open");
             waitForFocus("sheetClose");
             keyClick(Qt.Key_Escape);
@@ -276,7 +276,7 @@ Item {
             // The older card's bin asks first; Tab moves to Delete, Enter deletes.
             tabTo(item => isCardControl(item, "deleteButton", 1));
             keyClick(Qt.Key_Space);
-            const question = findNamed(history, "deleteDialog");
+            const question = findChild(history, "deleteDialog");
             tryVerify(() => question.opened, 3000, "delete question open");
             waitForFocus("deleteCancel");
             keyClick(Qt.Key_Tab);
@@ -293,7 +293,7 @@ Item {
             keyClick(Qt.Key_Return);
             const next = waitForTop(shell, "setupScreen");
             compare(shell.stack.depth, 1);
-            tryCompare(findNamed(next, "holesField"), "text", "2");
+            tryCompare(findChild(next, "holesField"), "text", "2");
             compare(next.nameFieldTexts(), ["Ann", "Bob", "Cy"]);
             tryVerify(() => next.nameField(0).activeFocus, 3000, "first name focused");
 
@@ -330,24 +330,6 @@ Item {
             waitForFocus("newGameButton");
             keyClick(Qt.Key_Return);
             waitForTop(shell, "setupScreen");
-        }
-
-        function findNamed(object, name) {
-            const pending = [object];
-            while (pending.length > 0) {
-                const item = pending.pop();
-                if (!item)
-                    continue;
-                if (item.objectName === name)
-                    return item;
-                for (const key of ["data", "children"]) {
-                    const list = item[key];
-                    if (list)
-                        for (let i = 0; i < list.length; ++i)
-                            pending.push(list[i]);
-                }
-            }
-            return null;
         }
     }
 }

@@ -30,29 +30,15 @@ TestCase {
         return shell;
     }
 
-    function findNamed(item, name) {
-        if (!item)
-            return null;
-        if (item.objectName === name)
-            return item;
-        const kids = item.children;
-        for (let i = 0; i < kids.length; ++i) {
-            const found = findNamed(kids[i], name);
-            if (found)
-                return found;
-        }
-        return null;
-    }
-
-    // The visible item showing exactly `text`.
+    // The visible item showing exactly `text`: only for the few fixed texts of
+    // the welcome and setup screens that carry no objectName.
     function findText(item, text) {
         if (!item || !item.visible)
             return null;
         if (item.text === text)
             return item;
-        const kids = item.children;
-        for (let i = 0; i < kids.length; ++i) {
-            const found = findText(kids[i], text);
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findText(item.children[i], text);
             if (found)
                 return found;
         }
@@ -60,7 +46,7 @@ TestCase {
     }
 
     function languageButton(screen, code) {
-        return findNamed(screen, "language_" + code);
+        return findChild(screen, "language_" + code);
     }
 
     function waitForTop(shell, name) {
@@ -78,22 +64,22 @@ TestCase {
         const shell = startShell();
         const settings = waitForTop(shell, "settingsScreen");
         verify(settings.firstLaunch);
-        compare(findNamed(settings, "backButton").visible, false);
+        compare(findChild(settings, "backButton").visible, false);
         const english = languageButton(settings, "en");
         verify(english.checked);
         verify(!languageButton(settings, "de").checked);
-        verify(findText(settings, "Choose your language"));
+        compare(findChild(settings, "settingsSubtitle").text, "Choose your language");
 
         mouseClick(languageButton(settings, "de"));
         const welcome = waitForTop(shell, "welcomeScreen");
-        tryCompare(findNamed(welcome, "startButton"), "text", "STARTEN");
-        compare(findNamed(welcome, "changeLanguageButton").text, "Sprache ändern");
+        tryCompare(findChild(welcome, "startButton"), "text", "STARTEN");
+        compare(findChild(welcome, "changeLanguageButton").text, "Sprache ändern");
         compare(TestSupport.storedText("app_language"), "de");
 
         // The next start opens directly on the welcome screen in German.
         const next = startShell();
         const nextWelcome = waitForTop(next, "welcomeScreen");
-        compare(findNamed(nextWelcome, "startButton").text, "STARTEN");
+        compare(findChild(nextWelcome, "startButton").text, "STARTEN");
         compare(next.stack.depth, 1);
     }
 
@@ -107,11 +93,11 @@ TestCase {
         TestSupport.storeText("app_language", data.stored);
         const shell = startShell();
         const welcome = waitForTop(shell, "welcomeScreen");
-        compare(findNamed(welcome, "startButton").text, data.start);
-        compare(findNamed(welcome, "changeLanguageButton").text, data.change);
+        compare(findChild(welcome, "startButton").text, data.start);
+        compare(findChild(welcome, "changeLanguageButton").text, data.change);
         // Fixed texts stay as they are.
         verify(findText(welcome, "Marrowby"));
-        verify(findText(welcome, "SCORE TRACKER"));
+        compare(findChild(welcome, "welcomeSubtitle").text, "SCORE TRACKER");
     }
 
     // The centre block stands midway between the badge and START.
@@ -121,8 +107,8 @@ TestCase {
         const welcome = waitForTop(shell, "welcomeScreen");
         const top = item => item.mapToItem(welcome, 0, 0).y;
         const bottom = item => item.mapToItem(welcome, 0, item.height).y;
-        const above = top(findNamed(welcome, "welcomeDisc")) - bottom(findNamed(welcome, "welcomeBadge"));
-        const below = top(findNamed(welcome, "startButton")) - bottom(findNamed(welcome, "welcomeSubtitle"));
+        const above = top(findChild(welcome, "welcomeDisc")) - bottom(findChild(welcome, "welcomeBadge"));
+        const below = top(findChild(welcome, "startButton")) - bottom(findChild(welcome, "welcomeSubtitle"));
         verify(above > 0);
         fuzzyCompare(above, below, 1);
     }
@@ -131,7 +117,7 @@ TestCase {
         TestSupport.storeText("app_language", "xx");
         const shell = startShell();
         waitForTop(shell, "welcomeScreen");
-        mouseClick(findNamed(shell.stack.currentItem, "changeLanguageButton"));
+        mouseClick(findChild(shell.stack.currentItem, "changeLanguageButton"));
         const settings = waitForTop(shell, "settingsScreen");
         for (const label of ["en", "fr", "de"])
             verify(!languageButton(settings, label).checked, label);
@@ -141,30 +127,32 @@ TestCase {
         TestSupport.storeText("app_language", "fr");
         const shell = startShell();
         const welcome = waitForTop(shell, "welcomeScreen");
-        mouseClick(findNamed(welcome, "changeLanguageButton"));
+        mouseClick(findChild(welcome, "changeLanguageButton"));
         const settings = waitForTop(shell, "settingsScreen");
         verify(!settings.firstLaunch);
         verify(languageButton(settings, "fr").checked);
-        const back = findNamed(settings, "backButton");
+        const back = findChild(settings, "backButton");
         verify(back.visible);
         mouseClick(back);
         waitForTop(shell, "welcomeScreen");
         compare(shell.stack.depth, 1);
         compare(TestSupport.storedText("app_language"), "fr");
-        compare(findNamed(welcome, "startButton").text, "COMMENCER");
+        compare(findChild(welcome, "startButton").text, "COMMENCER");
     }
 
     function test_changeRedrawsScreensBelow() {
         TestSupport.storeText("app_language", "en");
         const shell = startShell();
         const welcome = waitForTop(shell, "welcomeScreen");
-        mouseClick(findNamed(welcome, "changeLanguageButton"));
+        mouseClick(findChild(welcome, "changeLanguageButton"));
         const settings = waitForTop(shell, "settingsScreen");
         // The hidden welcome screen follows while the language screen is still on top.
         shell.provider.changeLanguage("fr");
-        tryCompare(findNamed(welcome, "startButton"), "text", "COMMENCER");
+        tryCompare(findChild(welcome, "startButton"), "text", "COMMENCER");
         compare(shell.stack.currentItem, settings);
-        compare(findText(settings, "Langue").visible, true);
+        const title = findChild(settings, "settingsTitle");
+        verify(title.visible);
+        compare(title.text, "Langue");
     }
 
     function test_changeFromSetupKeepsIt() {
@@ -174,12 +162,12 @@ TestCase {
         keyClick(Qt.Key_Return); // the start button has the focus
         const setup = waitForTop(shell, "setupScreen");
         compare(shell.stack.depth, 1);
-        mouseClick(findNamed(setup, "settingsButton"));
+        mouseClick(findChild(setup, "settingsButton"));
         const settings = waitForTop(shell, "settingsScreen");
         mouseClick(languageButton(settings, "en"));
         waitForTop(shell, "setupScreen");
         compare(shell.stack.currentItem, setup);
-        mouseClick(findNamed(setup, "settingsButton"));
+        mouseClick(findChild(setup, "settingsButton"));
         mouseClick(languageButton(waitForTop(shell, "settingsScreen"), "de"));
         waitForTop(shell, "setupScreen");
         tryCompare(setup.l10n, "languageCode", "de");
@@ -194,7 +182,7 @@ TestCase {
         verify(languageButton(settings, "fr").activeFocus);
         keyClick(Qt.Key_Space);
         const welcome = waitForTop(shell, "welcomeScreen");
-        tryCompare(findNamed(welcome, "startButton"), "text", "COMMENCER");
+        tryCompare(findChild(welcome, "startButton"), "text", "COMMENCER");
     }
 
     function test_welcomeForgetsLastSession() {
@@ -211,11 +199,11 @@ TestCase {
         Theme.assetRoot = "qrc:/no-such-folder/";
         const shell = startShell();
         const welcome = waitForTop(shell, "welcomeScreen");
-        tryVerify(() => findNamed(welcome, "welcomePicture").failed);
-        verify(findNamed(welcome, "startButton").visible);
-        mouseClick(findNamed(welcome, "changeLanguageButton"));
+        tryVerify(() => findChild(welcome, "welcomePicture").failed);
+        verify(findChild(welcome, "startButton").visible);
+        mouseClick(findChild(welcome, "changeLanguageButton"));
         const settings = waitForTop(shell, "settingsScreen");
-        const flag = findNamed(languageButton(settings, "de"), "flagPicture");
+        const flag = findChild(languageButton(settings, "de"), "flagPicture");
         tryVerify(() => flag.failed);
         mouseClick(languageButton(settings, "de"));
         waitForTop(shell, "welcomeScreen");

@@ -31,13 +31,7 @@ Page {
 
     // Scrolls a control reached with the keyboard into view.
     function _reveal(item: Item) {
-        const top = item.mapToItem(body.contentItem, 0, 0).y - 16;
-        const bottom = top + item.height + 32;
-        const maxY = Math.max(0, body.contentHeight - body.height);
-        if (top < body.contentY)
-            body.contentY = Math.max(0, top);
-        else if (bottom > body.contentY + body.height)
-            body.contentY = Math.min(maxY, bottom - body.height);
+        Scrolling.reveal(body, item, 16, 0);
     }
 
     Keys.onEscapePressed: root.backRequested()
@@ -232,6 +226,7 @@ Page {
                 }
                 Text {
                     anchors.centerIn: parent
+                    objectName: "authorInitials"
                     text: AboutInfo.authorInitials
                     textFormat: Text.PlainText
                     color: "white"
@@ -245,6 +240,7 @@ Page {
             Text {
                 Layout.fillWidth: true
                 Layout.topMargin: 24
+                objectName: "authorName"
                 text: AboutInfo.authorName
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -269,6 +265,7 @@ Page {
                 Text {
                     id: roleText
                     anchors.centerIn: parent
+                    objectName: "authorRole"
                     text: "Developer & Golf Enthusiast"
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
@@ -326,6 +323,7 @@ Page {
                         spacing: 3
                         Text {
                             Layout.fillWidth: true
+                            objectName: "productName"
                             text: "Marrowby Trevanto"
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
@@ -337,6 +335,7 @@ Page {
                         }
                         Text {
                             Layout.fillWidth: true
+                            objectName: "productTagline"
                             text: "Score Tracker for Trevanto"
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
@@ -356,6 +355,7 @@ Page {
                         Text {
                             id: versionText
                             anchors.centerIn: parent
+                            objectName: "productVersion"
                             text: "v1.0"
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
@@ -432,6 +432,7 @@ Page {
                         spacing: 2
                         Text {
                             Layout.fillWidth: true
+                            objectName: "donationTitle"
                             text: "Support the app"
                             textFormat: Text.PlainText
                             color: "white"
@@ -441,6 +442,7 @@ Page {
                         }
                         Text {
                             Layout.fillWidth: true
+                            objectName: "donationSubtitle"
                             text: "Make a donation via PayPal"
                             textFormat: Text.PlainText
                             color: "#B3FFFFFF"
@@ -453,6 +455,7 @@ Page {
                         rightPadding: 8
                         topPadding: 4
                         bottomPadding: 4
+                        objectName: "donationBadge"
                         text: "PayPal"
                         textFormat: Text.PlainText
                         color: "white"
@@ -685,6 +688,7 @@ Page {
                 spacing: 2
                 Text {
                     Layout.fillWidth: true
+                    objectName: "tileCaption"
                     text: tile.caption
                     textFormat: Text.PlainText
                     color: "#61FFFFFF"
@@ -694,6 +698,7 @@ Page {
                 }
                 Text {
                     Layout.fillWidth: true
+                    objectName: "tileValue"
                     text: tile.value
                     textFormat: Text.PlainText
                     color: tile.accent

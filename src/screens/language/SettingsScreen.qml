@@ -72,6 +72,7 @@ Page {
             color: Theme.green500
         }
         Label {
+            objectName: "settingsTitle"
             Layout.fillWidth: true
             Layout.topMargin: 12
             text: root.l10n.t("settings_title")
@@ -82,6 +83,7 @@ Page {
             wrapMode: Text.Wrap
         }
         Label {
+            objectName: "settingsSubtitle"
             Layout.fillWidth: true
             Layout.topMargin: 6
             text: root.l10n.t("settings_subtitle")

@@ -110,7 +110,7 @@ Page {
     }
 
     // One player's row: rank, name and the figures.
-    component PlayerRow: ItemDelegate {
+    component PlayerRow: AppItemDelegate {
         id: row
         objectName: "playerStatsRow"
         required property int index
@@ -134,9 +134,6 @@ Page {
         focusPolicy: Qt.StrongFocus
         Accessible.name: row.name + ", " + root.l10n.t("stats_wins") + " " + row.winsText + ", "
             + root.l10n.t("stats_average") + " " + row.averageText
-        Keys.onReturnPressed: row.clicked()
-        Keys.onEnterPressed: row.clicked()
-        Accessible.onPressAction: row.clicked()
         onClicked: root._openDetail(row.index)
 
         background: Rectangle {
@@ -232,9 +229,10 @@ Page {
         dragMargin: 0
         readonly property var detail: players.detail
         readonly property bool ready: detail.name !== undefined
-        // The popup's own item is what screen readers announce as the dialog.
-        Component.onCompleted: detailSheet.contentItem.parent.Accessible.name = Qt.binding(
-            () => detailSheet.ready ? detailSheet.detail.name : root.l10n.t("stats_title"))
+        PopupAccessibleName {
+            popup: detailSheet
+            name: detailSheet.ready ? detailSheet.detail.name : root.l10n.t("stats_title")
+        }
         onClosed: {
             if (root._focusBeforeDetail)
                 root._focusBeforeDetail.forceActiveFocus();

@@ -1,0 +1,56 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+
+// A dialog's two answers at its bottom right: a flat one that leaves things as
+// they are and has the focus, and a coloured one that goes ahead. Tab and
+// Shift+Tab go from one to the other.
+Item {
+    id: root
+    property alias rejectText: rejectButton.text
+    property alias acceptText: acceptButton.text
+    property alias rejectName: rejectButton.objectName
+    property alias acceptName: acceptButton.objectName
+    property color rejectColor: "#73000000"
+    required property color acceptColor
+
+    signal rejected
+    signal accepted
+
+    implicitWidth: row.implicitWidth + 32
+    implicitHeight: row.implicitHeight + 16
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.bottomMargin: 8
+        spacing: 8
+
+        Item { Layout.fillWidth: true }
+        AppButton {
+            id: rejectButton
+            Accessible.name: rejectButton.text
+            flat: true
+            focus: true
+            font.capitalization: Font.MixedCase
+            Material.foreground: root.rejectColor
+            KeyNavigation.tab: acceptButton
+            KeyNavigation.backtab: acceptButton
+            onClicked: root.rejected()
+        }
+        AppButton {
+            id: acceptButton
+            Accessible.name: acceptButton.text
+            font.capitalization: Font.MixedCase
+            Material.background: root.acceptColor
+            Material.foreground: "white"
+            KeyNavigation.tab: rejectButton
+            KeyNavigation.backtab: rejectButton
+            onClicked: root.accepted()
+        }
+    }
+}

@@ -1,0 +1,102 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import MarrowbyTrevanto
+
+// One player of a card's leaderboard: rank mark, name, holes and score; a
+// player with shots opens them.
+AppItemDelegate {
+    id: root
+    objectName: "playerRow"
+    required property var modelData
+    required property int index
+    required property AppLocalizations strings
+    // No divider under the last row.
+    required property bool last
+    readonly property var look: HistoryFormat.rankIconData(root.index)
+    readonly property bool hasShots: root.modelData.hasShots
+
+    // One of the rows asked for this player's shots.
+    signal chosen(int playerIndex)
+    signal focused(Item row)
+
+    enabled: root.hasShots
+    hoverEnabled: root.hasShots
+    focusPolicy: root.hasShots ? Qt.StrongFocus : Qt.NoFocus
+    topPadding: 12
+    bottomPadding: 12
+    leftPadding: 14
+    rightPadding: 12
+    text: root.modelData.name
+    Accessible.name: root.text
+    onClicked: root.chosen(root.index)
+    onActiveFocusChanged: if (activeFocus) root.focused(root)
+
+    background: Rectangle {
+        radius: 14
+        color: root.down ? "#1F388E3C" : root.hovered || root.visualFocus ? "#0F388E3C" : "transparent"
+        Rectangle {
+            visible: !root.last
+            x: 52
+            width: parent.width - 52
+            height: 1
+            anchors.bottom: parent.bottom
+            color: "#FFC8E6C9"
+        }
+    }
+    contentItem: RowLayout {
+        spacing: 10
+        MaterialIcon {
+            icon: root.look.icon === "trophy" ? Icons.emojiEvents : Icons.personOutline
+            size: 24
+            color: root.look.color
+        }
+        Label {
+            Layout.fillWidth: true
+            text: root.text
+            textFormat: Text.PlainText
+            color: "#FF1B4332"
+            font.pixelSize: 16
+            font.bold: true
+            elide: Text.ElideRight
+        }
+        HoleChip {
+            text: HistoryFormat.holeCountText(root.modelData.shots, root.strings)
+        }
+        Label {
+            objectName: "rowScore"
+            text: HistoryFormat.formatScore(root.modelData.score)
+            color: HistoryFormat.scoreColor(root.modelData.score)
+            font.pixelSize: 18
+            font.bold: true
+        }
+        MaterialIcon {
+            visible: root.hasShots
+            icon: Icons.chevronRight
+            size: 18
+            color: "#FF66BB6A"
+        }
+    }
+
+    // The player's hole count.
+    component HoleChip: Rectangle {
+        id: chip
+        property string text
+
+        implicitWidth: chipText.implicitWidth + 16
+        implicitHeight: chipText.implicitHeight + 6
+        radius: 8
+        color: "white"
+        border.width: 1
+        border.color: "#FFA5D6A7"
+        Label {
+            id: chipText
+            anchors.centerIn: parent
+            text: chip.text
+            color: "#FF388E3C"
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+        }
+    }
+}

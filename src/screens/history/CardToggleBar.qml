@@ -1,0 +1,100 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import MarrowbyTrevanto
+
+// Flips a card's leaderboard open and shut; the bin at its right edge asks to
+// delete the game instead.
+Item {
+    id: root
+    required property AppLocalizations strings
+    required property bool expanded
+    // Which game the bin deletes, for screen readers.
+    required property string winner
+    required property string date
+
+    signal toggled
+    signal deleteRequested
+    // One of its controls took the keyboard focus.
+    signal controlFocused
+
+    PlainButton {
+        id: toggle
+        objectName: "toggleBar"
+        anchors.fill: parent
+        text: root.expanded ? (root.strings ? root.strings.t("close") : "")
+                            : (root.strings ? root.strings.t("leaderboard") : "")
+        // The card's first control: focusing the card focuses it.
+        focus: true
+        Accessible.name: toggle.text
+        onClicked: root.toggled()
+        onActiveFocusChanged: if (activeFocus) root.controlFocused()
+
+        background: Item {
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 1.5
+                anchors.topMargin: 0
+                radius: root.expanded ? 0 : 18.5
+                color: root.expanded ? "#FF388E3C" : "#FFE8F5E9"
+            }
+            // The top corners stay square.
+            Rectangle {
+                x: 1.5
+                width: parent.width - 3
+                height: parent.height / 2
+                color: root.expanded ? "#FF388E3C" : "#FFE8F5E9"
+            }
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: "#FFC8E6C9"
+            }
+            // Where the keyboard focus is.
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 4
+                visible: toggle.visualFocus
+                radius: 14
+                color: "transparent"
+                border.width: 2
+                border.color: root.expanded ? "white" : "#FF388E3C"
+            }
+        }
+        contentItem: Item {
+            Row {
+                anchors.centerIn: parent
+                spacing: 4
+                MaterialIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: root.expanded ? Icons.keyboardArrowUp : Icons.keyboardArrowDown
+                    size: 20
+                    color: root.expanded ? "white" : "#FF388E3C"
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: toggle.text
+                    color: root.expanded ? "white" : "#FF388E3C"
+                    font.pixelSize: 14
+                    font.bold: true
+                    font.letterSpacing: 0.5
+                }
+            }
+        }
+    }
+
+    IconToolButton {
+        objectName: "deleteButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        glyph: Icons.deleteOutline
+        iconColor: "#FFBDBDBD"
+        text: root.strings ? root.strings.t("delete") : ""
+        // Every card has one: screen readers hear which game it deletes.
+        Accessible.name: text + " – " + root.winner + ", "
+                         + (root.strings ? root.strings.formatDate(root.date) : root.date)
+        onClicked: root.deleteRequested()
+        onActiveFocusChanged: if (activeFocus) root.controlFocused()
+    }
+}

@@ -1,0 +1,59 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import MarrowbyTrevanto
+
+// Asks before a game goes: only "Delete" accepts; Cancel, a click outside and
+// Escape leave the game.
+Dialog {
+    id: root
+    objectName: "deleteDialog"
+    required property AppLocalizations l10n
+    // The card whose game would go.
+    property int index: -1
+
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    title: root.l10n.t("delete_game_title")
+
+    PopupAccessibleName {
+        popup: root
+        name: root.title
+    }
+
+    background: Rectangle {
+        radius: 20
+        color: "white"
+    }
+    header: Label {
+        text: root.title
+        color: "#FF1B4332"
+        font.bold: true
+        font.pixelSize: 20
+        leftPadding: 24
+        rightPadding: 24
+        topPadding: 24
+        wrapMode: Text.Wrap
+    }
+
+    Label {
+        objectName: "deleteBody"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        text: root.l10n.t("delete_game_body")
+        color: "#8A000000"
+        font.pixelSize: 15
+        wrapMode: Text.Wrap
+    }
+
+    footer: DialogFooter {
+        rejectName: "deleteCancel"
+        rejectText: root.l10n.t("cancel")
+        acceptName: "deleteConfirm"
+        acceptText: root.l10n.t("delete")
+        acceptColor: "#FFE53935"
+        onRejected: root.reject()
+        onAccepted: root.accept()
+    }
+}
