@@ -1,6 +1,7 @@
 // Saving one more game onto a history of many games (4 players x 18 holes
 // each) through the game engine's own save, beside a bare SQLite insert of
-// the same text into the same database. Also: writing a large store for the
+// the same text into the same database; and keeping the game in progress
+// after each press, beside the 900 ms turn. Also: writing a large store for the
 // start-up benchmark, and moving a preference file's games into a database.
 #include "common/storedgames.h"
 #include "game/gameengine.h"
@@ -51,12 +52,16 @@ struct SaveTimes
 {
     double stored = -1; // the game row committed and logged
     double all = -1;    // and the last session written to the preference file
+    std::vector<double> pressCalls; // a press on the window's thread, ms
+    std::vector<double> kept;       // a press until the game in progress is on disk, ms
 };
 
-// Plays a whole 18-hole game of four and times its save from the last press,
-// the one that ends the game.
+// Plays a whole 18-hole game of four and times its save from the end of play
+// (the last turn passing), and the keeping of the game in progress after
+// every other press.
 SaveTimes playAndTimeSave(Storage &storage)
 {
+    SaveTimes times;
     PlayerList players({u"Anna"_s, u"Ben"_s, u"Carla"_s, u"Dmitri"_s});
     GameEngine engine;
     engine.setPlayers(&players);
@@ -71,11 +76,31 @@ SaveTimes playAndTimeSave(Storage &storage)
     QElapsedTimer clock;
     pressClock = &clock;
     storedAt = -1;
+    // The clock of the save starts as play ends, after the last press's own write.
+    QObject::connect(&engine, &GameEngine::stateChanged, &loop, [&] {
+        if (engine.finished() && !clock.isValid())
+            clock.start();
+    });
+    QObject marker;
     for (int hole = 0; hole < 18; ++hole) {
         for (int p = 0; p < 4; ++p) {
-            if (hole == 17 && p == 3)
-                clock.start();
+            const bool last = hole == 17 && p == 3;
+            // The last press waits for its write as the turn delay would.
+            engine.setTurnDelay(last ? 200 : 0);
+            QElapsedTimer press;
+            press.start();
             engine._applyPoints(p == 0 ? -4 : others[(hole + p) % 4]);
+            times.pressCalls.push_back(press.nsecsElapsed() / 1e6);
+            if (!last) {
+                // Chores run in order: this one runs once the press's write is committed.
+                bool written = false;
+                storage.run(&marker, [](HistoryDatabase &) {}, [&] {
+                    times.kept.push_back(press.nsecsElapsed() / 1e6);
+                    written = true;
+                });
+                while (!written)
+                    loop.processEvents(QEventLoop::WaitForMoreEvents);
+            }
             while (engine.inputLocked() && !decided)
                 loop.processEvents(QEventLoop::WaitForMoreEvents);
         }
@@ -83,7 +108,6 @@ SaveTimes playAndTimeSave(Storage &storage)
     while (decided && storedAt < 0)
         loop.processEvents(QEventLoop::WaitForMoreEvents);
     storage.wait();
-    SaveTimes times;
     if (decided) {
         times.stored = storedAt;
         times.all = clock.nsecsElapsed() / 1e6;
@@ -167,7 +191,7 @@ int main(int argc, char *argv[])
     insert.exec(u"PRAGMA synchronous=FULL"_s);
     insert.prepare(u"INSERT INTO games (text, readable) VALUES (?, 1)"_s);
 
-    std::vector<double> saves, alls, references;
+    std::vector<double> saves, alls, references, pressCalls, kept;
     for (int run = 0; run < runs; ++run) {
         const SaveTimes save = playAndTimeSave(storage);
         if (save.stored < 0) {
@@ -176,6 +200,8 @@ int main(int argc, char *argv[])
         }
         saves.push_back(save.stored);
         alls.push_back(save.all);
+        pressCalls.insert(pressCalls.end(), save.pressCalls.begin(), save.pressCalls.end());
+        kept.insert(kept.end(), save.kept.begin(), save.kept.end());
         insert.bindValue(0, text);
         QElapsedTimer clock;
         clock.start();
@@ -196,5 +222,10 @@ int main(int argc, char *argv[])
                 runs, reference, save, save / reference);
     std::printf("with the last session written to the preference file as well (median, ms): %.2f\n",
                 median(alls));
+    std::printf("keeping the game in progress after a press (median of %zu presses; the turn passes after %d ms): "
+                "the press on the window's thread %.3f ms, the game in progress committed %.2f ms after it "
+                "(slowest %.2f)\n",
+                kept.size(), GameEngine::defaultTurnDelayMs, median(pressCalls), median(kept),
+                *std::max_element(kept.begin(), kept.end()));
     return 0;
 }

@@ -308,6 +308,51 @@ Item {
         }
 
         // Deleting the only game leaves no card to land on: the focus goes to "New game".
+        // A game left by closing the window comes back by keyboard alone: the
+        // card's buttons stand in the Tab chain just above START, and its
+        // question answers to Tab and Enter like every other.
+        function test_resumeByKeyboard() {
+            TestSupport.storeText("app_language", "en");
+            // Made here rather than as a temporary object, so that it can be closed.
+            let shell = shellComponent.createObject(window, { app: TestSupport.createApp() });
+            waitForTop(shell, "welcomeScreen");
+            waitForFocus("startButton");
+            keyClick(Qt.Key_Return);
+            waitForTop(shell, "setupScreen");
+            shell.startGame(["Ann", "Bob"], 3);
+            let game = waitForTop(shell, "gameScreen");
+            waitForFocus("btnGreen");
+            tabTo("btnFairway");
+            shoot(game, Qt.Key_Space);                        // Ann 0
+            const closed = shell;
+            closed.destroy();                                 // the window closed mid-game
+            wait(50);
+
+            shell = createTemporaryObject(shellComponent, window, { app: TestSupport.createApp() });
+            shell.stack.forceActiveFocus();
+            const welcome = waitForTop(shell, "welcomeScreen");
+            waitForFocus("startButton");
+            tryVerify(() => welcome.offer.available, 3000, "the game offered");
+            const card = findChild(welcome, "resumeCard");
+            verify(card.Accessible.name.startsWith("Game in progress: Ann, Bob, Hole 1 / 3"), card.Accessible.name);
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            compare(focused().objectName, "resumeButton");
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            compare(focused().objectName, "discardButton");
+            // Discard asks; Enter on the focused Cancel keeps the game and the focus comes back.
+            keyClick(Qt.Key_Return);
+            waitForFocus("discardCancelButton");
+            keyClick(Qt.Key_Return);
+            waitForFocus("discardButton");
+            verify(welcome.offer.available);
+            tabTo("resumeButton");
+            keyClick(Qt.Key_Return);
+            game = waitForTop(shell, "gameScreen");
+            compare(game.engine.currentPlayer.name, "Bob");
+            compare(game.engine._totalShots, 1);
+            waitForFocus("btnGreen");
+        }
+
         function test_deletingLastGameFocusesNewGame() {
             TestSupport.storeText("app_language", "en");
             const shell = createTemporaryObject(shellComponent, window, { app: TestSupport.createApp() });
