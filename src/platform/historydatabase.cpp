@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include <exception>
+#include <memory>
 #include <limits>
 #include <optional>
 
@@ -100,15 +101,14 @@ class HistoryDatabase::Inserter
 {
 public:
     explicit Inserter(HistoryDatabase &db)
-        : m_db(db), m_game(QSqlDatabase::database(db.m_connection, false)),
-          m_line(QSqlDatabase::database(db.m_connection, false))
+        : m_db(db),
+          m_game(db.prepared(u"INSERT INTO games (text, readable) VALUES (?, ?)"_s, &m_error)),
+          m_line(db.prepared(u"INSERT INTO player_games (game_id, date, name, score, holes, won, won_in_playoff, "
+                             "played_playoff, s0, s1, s2, s3, s4, s5, s6, s7) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                             &m_error))
     {
-        m_ok = m_game.prepare(u"INSERT INTO games (text, readable) VALUES (?, ?)"_s)
-            && m_line.prepare(u"INSERT INTO player_games (game_id, date, name, score, holes, won, won_in_playoff, "
-                              "played_playoff, s0, s1, s2, s3, s4, s5, s6, s7) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
-        if (!m_ok)
-            m_error = errorText(m_game.lastError().isValid() ? m_game.lastError() : m_line.lastError());
+        m_ok = m_game && m_line;
     }
 
     bool add(const QString &text)
@@ -123,26 +123,26 @@ public:
             const QString error = QString::fromUtf8(e.what());
             m_db.log(u"ERROR reading game: "_s + (error.isEmpty() ? u"unreadable"_s : error));
         }
-        m_game.bindValue(0, text);
-        m_game.bindValue(1, record ? 1 : 0);
-        if (!m_game.exec())
-            return fail(m_game);
+        m_game->bindValue(0, text);
+        m_game->bindValue(1, record ? 1 : 0);
+        if (!m_game->exec())
+            return fail(*m_game);
         if (!record)
             return true;
-        const qint64 id = m_game.lastInsertId().toLongLong();
+        const qint64 id = m_game->lastInsertId().toLongLong();
         for (const PlayerStatistics::GameLine &line : PlayerStatistics::linesOf(*record)) {
-            m_line.bindValue(0, id);
-            m_line.bindValue(1, record->date);
-            m_line.bindValue(2, line.name);
-            m_line.bindValue(3, line.score);
-            m_line.bindValue(4, line.holes);
-            m_line.bindValue(5, line.won ? 1 : 0);
-            m_line.bindValue(6, line.wonInPlayoff ? 1 : 0);
-            m_line.bindValue(7, line.playedPlayoff ? 1 : 0);
+            m_line->bindValue(0, id);
+            m_line->bindValue(1, record->date);
+            m_line->bindValue(2, line.name);
+            m_line->bindValue(3, line.score);
+            m_line->bindValue(4, line.holes);
+            m_line->bindValue(5, line.won ? 1 : 0);
+            m_line->bindValue(6, line.wonInPlayoff ? 1 : 0);
+            m_line->bindValue(7, line.playedPlayoff ? 1 : 0);
             for (int i = 0; i < int(line.shots.size()); ++i)
-                m_line.bindValue(8 + i, line.shots[size_t(i)]);
-            if (!m_line.exec())
-                return fail(m_line);
+                m_line->bindValue(8 + i, line.shots[size_t(i)]);
+            if (!m_line->exec())
+                return fail(*m_line);
         }
         return true;
     }
@@ -157,11 +157,40 @@ private:
     }
 
     HistoryDatabase &m_db;
-    QSqlQuery m_game;
-    QSqlQuery m_line;
+    QString m_error; // before the statements: preparing them may set it
+    QSqlQuery *m_game;
+    QSqlQuery *m_line;
     bool m_ok = false;
-    QString m_error;
 };
+
+QSqlQuery *HistoryDatabase::prepared(const QString &statement, QString *error)
+{
+    auto found = m_prepared.find(statement);
+    if (found == m_prepared.end()) {
+        auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connection, false));
+        if (!query->prepare(statement)) {
+            m_lastErrorWasDamage = isDamage(query->lastError());
+            if (error)
+                *error = errorText(query->lastError());
+            return nullptr;
+        }
+        found = m_prepared.emplace(statement, std::move(query)).first;
+    }
+    return found->second.get();
+}
+
+bool HistoryDatabase::execPrepared(const QString &statement, QString *error)
+{
+    QSqlQuery *query = prepared(statement, error);
+    if (!query)
+        return false;
+    if (query->exec())
+        return true;
+    m_lastErrorWasDamage = isDamage(query->lastError());
+    if (error)
+        *error = errorText(query->lastError());
+    return false;
+}
 
 bool HistoryDatabase::exec(const QString &statement, QString *error)
 {
@@ -240,6 +269,7 @@ bool HistoryDatabase::openConnection()
 
 void HistoryDatabase::close()
 {
+    m_prepared.clear(); // statements go before their connection
     if (!QSqlDatabase::contains(m_connection))
         return;
     QSqlDatabase::database(m_connection, false).close();
@@ -461,7 +491,9 @@ HistoryDatabase::Saved HistoryDatabase::append(const QString &text, qint64 finis
         saved.error = u"cannot open "_s + m_path;
         return saved;
     }
-    if (!exec(u"BEGIN IMMEDIATE"_s, &saved.error))
+    // Statements prepared once per connection: preparing the inserts (and the
+    // triggers they fire) costs about as much as running them.
+    if (!execPrepared(u"BEGIN IMMEDIATE"_s, &saved.error))
         return saved;
     {
         Inserter inserter(*this);
@@ -470,16 +502,18 @@ HistoryDatabase::Saved HistoryDatabase::append(const QString &text, qint64 finis
             saved.error = inserter.error();
     }
     if (saved.ok) {
-        QSqlQuery query(QSqlDatabase::database(m_connection, false));
-        saved.ok = query.exec(u"SELECT value FROM meta WHERE key = 'stored_games'"_s) && query.next();
+        QSqlQuery *query = prepared(u"SELECT value FROM meta WHERE key = 'stored_games'"_s, &saved.error);
+        saved.ok = query && query->exec() && query->next();
         if (saved.ok)
-            saved.count = query.value(0).toLongLong();
-        else
-            saved.error = errorText(query.lastError());
+            saved.count = query->value(0).toLongLong();
+        else if (query)
+            saved.error = errorText(query->lastError());
+        if (query)
+            query->finish();
     }
     if (saved.ok && finished != 0)
         saved.ok = deleteUnfinished(finished, &saved.error);
-    saved.ok = saved.ok && exec(u"COMMIT"_s, &saved.error);
+    saved.ok = saved.ok && execPrepared(u"COMMIT"_s, &saved.error);
     if (!saved.ok)
         exec(u"ROLLBACK"_s);
     return saved;
@@ -628,13 +662,14 @@ qint64 HistoryDatabase::unreadableCount()
 
 bool HistoryDatabase::deleteUnfinished(qint64 started, QString *error)
 {
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(u"DELETE FROM unfinished_game WHERE started = ?"_s);
-    query.addBindValue(started);
-    if (query.exec())
+    QSqlQuery *query = prepared(u"DELETE FROM unfinished_game WHERE started = ?"_s, error);
+    if (!query)
+        return false;
+    query->bindValue(0, started);
+    if (query->exec())
         return true;
     if (error)
-        *error = errorText(query.lastError());
+        *error = errorText(query->lastError());
     return false;
 }
 
@@ -645,14 +680,17 @@ bool HistoryDatabase::saveUnfinished(qint64 started, const QString &text, QStrin
             *error = u"cannot open "_s + m_path;
         return false;
     }
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(u"INSERT OR REPLACE INTO unfinished_game (id, started, text) VALUES (1, ?, ?)"_s);
-    query.addBindValue(started);
-    query.addBindValue(text);
-    if (query.exec())
+    // After every press: prepared once.
+    QSqlQuery *query = prepared(u"INSERT OR REPLACE INTO unfinished_game (id, started, text) VALUES (1, ?, ?)"_s,
+                                error);
+    if (!query)
+        return false;
+    query->bindValue(0, started);
+    query->bindValue(1, text);
+    if (query->exec())
         return true;
     if (error)
-        *error = errorText(query.lastError());
+        *error = errorText(query->lastError());
     return false;
 }
 

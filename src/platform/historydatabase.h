@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,8 @@
 #include "game/unfinishedgame.h"
 
 #include <functional>
+#include <map>
+#include <memory>
 
 // The finished games in an SQLite file, one row per stored text, oldest
 // first. Used on the store thread only (see Storage); it opens on first use:
@@ -125,6 +128,9 @@ private:
     bool createSchema(bool *damaged);
     void importPreferences();
     bool exec(const QString &statement, QString *error = nullptr);
+    // The statement prepared once for this connection; null when it cannot be.
+    QSqlQuery *prepared(const QString &statement, QString *error = nullptr);
+    bool execPrepared(const QString &statement, QString *error = nullptr);
     bool deleteUnfinished(qint64 started, QString *error);
     class Inserter;
     void log(const QString &line) { m_log.append(line); }
@@ -135,6 +141,7 @@ private:
     bool m_open = false;
     bool m_lastErrorWasDamage = false;
     QStringList m_log;
+    std::map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
     std::function<void()> m_replaced;
     std::function<void(const QString &)> m_checkRunner;
 };
