@@ -28,7 +28,7 @@ GameEngine::GameEngine(QObject *parent)
     m_turnTimer->setInterval(defaultTurnDelayMs);
     connect(m_turnTimer, &QTimer::timeout, this, [this] {
         m_inputLocked = false;
-        _nextPlayer();
+        nextPlayer();
     });
 }
 
@@ -267,7 +267,7 @@ void GameEngine::start()
     m_totalShots = std::clamp(made, 0, totalShotsLimit());
     m_currentPlayerIndex = m_totalShots % players;
     if (m_totalShots > 0)
-        _updateExpandedPlayer(m_activePlayers.at((m_totalShots - 1) % players));
+        updateExpandedPlayer(m_activePlayers.at((m_totalShots - 1) % players));
     if (m_totalShots < totalShotsLimit()) {
         Q_EMIT stateChanged();
         Q_EMIT fairPlayCheckDue();
@@ -279,7 +279,7 @@ void GameEngine::start()
     Q_EMIT stateChanged();
     QTimer::singleShot(0, this, [this] {
         if (!m_stopped)
-            _finishRound();
+            finishRound();
     });
 }
 
@@ -363,7 +363,7 @@ void GameEngine::keepProgress(const UnfinishedGame &game)
         });
 }
 
-void GameEngine::_applyPoints(int points)
+void GameEngine::applyPoints(int points)
 {
     if (m_inputLocked || !m_started || m_finished || !PointsTable::byPoints(points))
         return;
@@ -383,7 +383,7 @@ void GameEngine::_applyPoints(int points)
     keepProgress();
 }
 
-void GameEngine::_nextPlayer()
+void GameEngine::nextPlayer()
 {
     Player *shooter = currentPlayer();
     if (!shooter)
@@ -391,7 +391,7 @@ void GameEngine::_nextPlayer()
     ++m_totalShots;
     m_currentPlayerIndex = (m_currentPlayerIndex + 1) % int(m_activePlayers.size());
     m_fairPlayWarningShown = false;
-    _updateExpandedPlayer(shooter);
+    updateExpandedPlayer(shooter);
     if (m_totalShots < totalShotsLimit()) {
         Q_EMIT stateChanged();
         Q_EMIT fairPlayCheckDue();
@@ -399,10 +399,10 @@ void GameEngine::_nextPlayer()
     }
     m_finished = true;
     Q_EMIT stateChanged();
-    _finishRound();
+    finishRound();
 }
 
-void GameEngine::_updateExpandedPlayer(Player *player)
+void GameEngine::updateExpandedPlayer(Player *player)
 {
     const QList<Player *> sorted = sortedPlayers();
     const auto found = std::find_if(sorted.cbegin(), sorted.cend(),
@@ -411,7 +411,7 @@ void GameEngine::_updateExpandedPlayer(Player *player)
     m_expandedIndex = hasShots && found != sorted.cend() ? int(found - sorted.cbegin()) : noRow;
 }
 
-bool GameEngine::_shouldShowFairPlayWarning() const
+bool GameEngine::shouldShowFairPlayWarning() const
 {
     const Player *current = currentPlayer();
     if (!current || !isLastRound() || m_isPlayoff || m_fairPlayWarningShown)
@@ -421,9 +421,9 @@ bool GameEngine::_shouldShowFairPlayWarning() const
     });
 }
 
-bool GameEngine::_checkAndShowFairPlayWarning()
+bool GameEngine::checkAndShowFairPlayWarning()
 {
-    if (!m_started || m_finished || !_shouldShowFairPlayWarning())
+    if (!m_started || m_finished || !shouldShowFairPlayWarning())
         return false;
     m_fairPlayWarningShown = true;
     Q_EMIT stateChanged();
@@ -431,12 +431,12 @@ bool GameEngine::_checkAndShowFairPlayWarning()
     return true;
 }
 
-void GameEngine::_finishRound()
+void GameEngine::finishRound()
 {
     if (m_isPlayoff)
-        _checkPlayoffResult();
+        checkPlayoffResult();
     else
-        _checkForTieOrFinish();
+        checkForTieOrFinish();
 }
 
 int GameEngine::savedRounds() const
@@ -444,7 +444,7 @@ int GameEngine::savedRounds() const
     return m_regularTotalRounds > 0 ? m_regularTotalRounds : m_totalRounds;
 }
 
-void GameEngine::_checkForTieOrFinish()
+void GameEngine::checkForTieOrFinish()
 {
     QList<Player *> sorted = allPlayers();
     std::stable_sort(sorted.begin(), sorted.end(),
@@ -456,7 +456,7 @@ void GameEngine::_checkForTieOrFinish()
             tied.append(player);
     }
     if (tied.size() < 2) {
-        _saveGame(sorted.first(), false);
+        saveGame(sorted.first(), false);
         Q_EMIT winnerDecided(false, nullptr);
         return;
     }
@@ -464,7 +464,7 @@ void GameEngine::_checkForTieOrFinish()
     Q_EMIT playoffRequired(PlayerList::toVariantList(tied), 1, m_startTime, savedRounds());
 }
 
-void GameEngine::_checkPlayoffResult()
+void GameEngine::checkPlayoffResult()
 {
     QList<Player *> sorted = m_activePlayers;
     std::stable_sort(sorted.begin(), sorted.end(),
@@ -476,7 +476,7 @@ void GameEngine::_checkPlayoffResult()
             tied.append(player);
     }
     if (tied.size() < 2) {
-        _savePlayoffResult(sorted.first());
+        savePlayoffResult(sorted.first());
         return;
     }
     keepAnnouncedPlayoff(tied, m_playoffRound + 1);
@@ -498,9 +498,9 @@ void GameEngine::keepAnnouncedPlayoff(const QList<Player *> &tied, int round)
     keepProgress(game);
 }
 
-void GameEngine::_savePlayoffResult(Player *winner)
+void GameEngine::savePlayoffResult(Player *winner)
 {
-    _saveGame(winner, true);
+    saveGame(winner, true);
     Q_EMIT winnerDecided(true, winner);
 }
 
@@ -517,7 +517,7 @@ Json shotObject(const ShotEntry &entry)
 
 } // namespace
 
-void GameEngine::_saveGame(Player *winner, bool wonInPlayoff)
+void GameEngine::saveGame(Player *winner, bool wonInPlayoff)
 {
     const QDateTime end = m_clock();
     // A clock set back during the game gives 0, not a negative length.

@@ -36,13 +36,14 @@ class GameEngine : public QObject
     Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY languageCodeChanged)
 
     // State.
-    Q_PROPERTY(int _currentPlayerIndex READ currentPlayerIndex NOTIFY stateChanged)
-    Q_PROPERTY(bool _showGreenMenu READ showGreenMenu WRITE setShowGreenMenu NOTIFY stateChanged)
-    Q_PROPERTY(int _totalShots READ totalShots NOTIFY stateChanged)
-    Q_PROPERTY(int _expandedIndex READ expandedIndex WRITE setExpandedIndex NOTIFY stateChanged)
-    Q_PROPERTY(QDateTime _startTime READ startTime NOTIFY stateChanged)
-    Q_PROPERTY(bool _fairPlayWarningShown READ fairPlayWarningShown NOTIFY stateChanged)
-    Q_PROPERTY(bool _inputLocked READ inputLocked NOTIFY stateChanged)
+    Q_PROPERTY(int currentPlayerIndex READ currentPlayerIndex NOTIFY stateChanged)
+    Q_PROPERTY(bool showGreenMenu READ showGreenMenu WRITE setShowGreenMenu NOTIFY stateChanged)
+    Q_PROPERTY(int totalShots READ totalShots NOTIFY stateChanged)
+    Q_PROPERTY(int expandedIndex READ expandedIndex WRITE setExpandedIndex NOTIFY stateChanged)
+    // When the game began: the startTime argument when given, else when start() ran.
+    Q_PROPERTY(QDateTime gameStartTime READ gameStartTime NOTIFY stateChanged)
+    Q_PROPERTY(bool fairPlayWarningShown READ fairPlayWarningShown NOTIFY stateChanged)
+    Q_PROPERTY(bool inputLocked READ inputLocked NOTIFY stateChanged)
     // All shots of this screen are in; no press is taken any more.
     Q_PROPERTY(bool finished READ finished NOTIFY stateChanged)
 
@@ -52,7 +53,7 @@ class GameEngine : public QObject
     Q_PROPERTY(int currentRound READ currentRound NOTIFY stateChanged)
     // The hole the header names: the current one, and the last one once all shots are in.
     Q_PROPERTY(int shownRound READ shownRound NOTIFY stateChanged)
-    Q_PROPERTY(bool _isLastRound READ isLastRound NOTIFY stateChanged)
+    Q_PROPERTY(bool isLastRound READ isLastRound NOTIFY stateChanged)
     Q_PROPERTY(QVariantList sortedPlayers READ sortedPlayersForQml NOTIFY stateChanged)
     // What the leaderboard shows, row by row; follows every change of the state.
     Q_PROPERTY(LeaderboardModel *leaderboard READ leaderboard CONSTANT)
@@ -90,7 +91,7 @@ public:
     int totalShots() const { return m_totalShots; }
     int expandedIndex() const { return m_expandedIndex; }
     void setExpandedIndex(int index);
-    QDateTime startTime() const { return m_startTime; }
+    QDateTime gameStartTime() const { return m_startTime; }
     bool fairPlayWarningShown() const { return m_fairPlayWarningShown; }
     bool inputLocked() const { return m_inputLocked; }
     bool finished() const { return m_finished; }
@@ -120,7 +121,7 @@ public:
     // A scoring press: records one shot for the current player and passes the
     // turn after the delay. Ignored while locked, after the end, and for
     // points that are not in the points table.
-    Q_INVOKABLE void _applyPoints(int points);
+    Q_INVOKABLE void applyPoints(int points);
 
     Q_INVOKABLE int holesPlayed(Player *player) const;
     Q_INVOKABLE QString formatScore(int score) const { return ::formatScore(score); }
@@ -136,11 +137,11 @@ public:
     // game history; the label follows the current language. Regular play only.
     Q_INVOKABLE void correctShot(Player *player, int k, int points);
 
-    Q_INVOKABLE bool _shouldShowFairPlayWarning() const;
+    Q_INVOKABLE bool shouldShowFairPlayWarning() const;
     // The screen calls this after the frame that follows fairPlayCheckDue.
     // When the rule holds it marks the warning shown, emits
     // fairPlayWarningRequested and returns true.
-    Q_INVOKABLE bool _checkAndShowFairPlayWarning();
+    Q_INVOKABLE bool checkAndShowFairPlayWarning();
 
     // For tests: a shorter turn delay, a fixed clock, another storage.
     void setTurnDelay(int ms);
@@ -174,13 +175,13 @@ private:
     int savedRounds() const;
     void dropPlayers();
 
-    void _nextPlayer();
-    void _updateExpandedPlayer(Player *player);
-    void _finishRound();
-    void _checkForTieOrFinish();
-    void _checkPlayoffResult();
-    void _savePlayoffResult(Player *winner);
-    void _saveGame(Player *winner, bool wonInPlayoff);
+    void nextPlayer();
+    void updateExpandedPlayer(Player *player);
+    void finishRound();
+    void checkForTieOrFinish();
+    void checkPlayoffResult();
+    void savePlayoffResult(Player *winner);
+    void saveGame(Player *winner, bool wonInPlayoff);
     // Keeps where play stands, off this thread. The state of a shot's turn is
     // kept as it will be once the turn has passed.
     void keepProgress(const UnfinishedGame &game);

@@ -68,7 +68,7 @@ class TestGameEngine : public QObject
     // One press, then wait until the turn has passed.
     static void shoot(GameEngine &engine, int points)
     {
-        engine._applyPoints(points);
+        engine.applyPoints(points);
         QVERIFY(engine.inputLocked());
         QTRY_VERIFY_WITH_TIMEOUT(!engine.inputLocked(), 2000);
     }
@@ -131,10 +131,10 @@ private Q_SLOTS:
         engine->setShowGreenMenu(true);
         QElapsedTimer clock;
         clock.start();
-        engine->_applyPoints(-4);
+        engine->applyPoints(-4);
         QVERIFY(!engine->showGreenMenu()); // back to the main grid
         QTest::qWait(300);
-        engine->_applyPoints(2);
+        engine->applyPoints(2);
         QCOMPARE(anna->shots(), 1);
         QCOMPARE(anna->score(), -4);
         QCOMPARE(ben->shots(), 0);
@@ -156,7 +156,7 @@ private Q_SLOTS:
         engine->start();
         QSignalSpy winner(engine.get(), &GameEngine::winnerDecided);
         QSignalSpy playoff(engine.get(), &GameEngine::playoffRequired);
-        engine->_applyPoints(-1); // the last shot of the game
+        engine->applyPoints(-1); // the last shot of the game
         QTest::qWait(300);
         engine.reset();
         QTest::qWait(GameEngine::defaultTurnDelayMs + 300);
@@ -177,7 +177,7 @@ private Q_SLOTS:
         QSignalSpy fairPlay(engine.get(), &GameEngine::fairPlayCheckDue);
         shoot(*engine, -4);
         fairPlay.clear();
-        engine->_applyPoints(0); // Bob's shot ends the game...
+        engine->applyPoints(0); // Bob's shot ends the game...
         QTest::qWait(GameEngine::defaultTurnDelayMs - 100);
         engine->abandon(); // ...but the screen is left first
         QTest::qWait(GameEngine::defaultTurnDelayMs);
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(engine->totalShots(), 1);
         QVERIFY(!QFile::exists(m_store));
         // And no press is taken afterwards.
-        engine->_applyPoints(-1);
+        engine->applyPoints(-1);
         QCOMPARE(list.at(1)->shots(), 1);
         QVERIFY(!engine->inputLocked());
     }
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(kept(), engine->progress());
         QCOMPARE(kept()->turn(), 0);
 
-        engine->_applyPoints(-4); // kept before the turn passes
+        engine->applyPoints(-4); // kept before the turn passes
         std::optional<UnfinishedGame> game = kept();
         QVERIFY(engine->inputLocked());
         QVERIFY(game);
@@ -270,7 +270,7 @@ private Q_SLOTS:
         const auto playStopping = [](GameEngine &engine, const QList<int> &presses) {
             shootAll(engine, presses.mid(0, presses.size() - 1));
             engine.setTurnDelay(60000);
-            engine._applyPoints(presses.last());
+            engine.applyPoints(presses.last());
         };
         PlayerList first({u"A"_s, u"B"_s, u"C"_s});
         auto engine = makeEngine(&first, rounds);
@@ -284,7 +284,7 @@ private Q_SLOTS:
             for (Player *p : first.players())
                 if (p->score() == -2)
                     tied << QVariant::fromValue(p);
-            hole = makePlayoffEngine(&first, tied, 1, engine->startTime(), rounds);
+            hole = makePlayoffEngine(&first, tied, 1, engine->gameStartTime(), rounds);
             hole->start();
             playStopping(*hole, playoff);
         }
@@ -345,7 +345,7 @@ private Q_SLOTS:
         PlayerList list({u"A"_s, u"B"_s});
         auto engine = makeEngine(&list, 2, GameEngine::defaultTurnDelayMs);
         engine->start();
-        engine->_applyPoints(-4);
+        engine->applyPoints(-4);
         const QString text = engine->progress().toText();
         QCOMPARE(UnfinishedGame::fromText(text), engine->progress());
         QVERIFY2(text.contains(from), qPrintable(text));
@@ -399,7 +399,7 @@ private Q_SLOTS:
             QCOMPARE(list.at(i)->shots(), shots / playerCount + (i < shots % playerCount ? 1 : 0));
 
         // After the end no press records anything.
-        engine->_applyPoints(-8);
+        engine->applyPoints(-8);
         if (engine->finished()) {
             QVERIFY(!engine->inputLocked());
             QCOMPARE(list.at(0)->shots(), rounds);
@@ -438,10 +438,10 @@ private Q_SLOTS:
         engine->start();
         QCOMPARE(due.count(), 1); // the check after the first frame
 
-        QTEST(engine->_checkAndShowFairPlayWarning(), "shown");
+        QTEST(engine->checkAndShowFairPlayWarning(), "shown");
         QTEST(warning.count() == 1, "shown");
         QTEST(engine->fairPlayWarningShown(), "shown");
-        QVERIFY(!engine->_checkAndShowFairPlayWarning()); // once per turn
+        QVERIFY(!engine->checkAndShowFairPlayWarning()); // once per turn
     }
 
     void fairPlayLeaderOnlyOncePerTurn()
@@ -452,11 +452,11 @@ private Q_SLOTS:
         auto engine = makeEngine(&list, 1);
         QSignalSpy due(engine.get(), &GameEngine::fairPlayCheckDue);
         engine->start();
-        QVERIFY(engine->_checkAndShowFairPlayWarning());
+        QVERIFY(engine->checkAndShowFairPlayWarning());
         shoot(*engine, 0);
         QCOMPARE(due.count(), 2); // again after the turn change
         QVERIFY(!engine->fairPlayWarningShown());
-        QVERIFY(!engine->_checkAndShowFairPlayWarning()); // Ben does not lead
+        QVERIFY(!engine->checkAndShowFairPlayWarning()); // Ben does not lead
     }
 
     void playoffLeaderboard()
@@ -535,7 +535,7 @@ private Q_SLOTS:
         PlayerList list(names);
         auto engine = makeEngine(&list, rounds);
         engine->start();
-        const QDateTime start = engine->startTime();
+        const QDateTime start = engine->gameStartTime();
         QSignalSpy playoff(engine.get(), &GameEngine::playoffRequired);
         QSignalSpy winner(engine.get(), &GameEngine::winnerDecided);
         shootAll(*engine, regular);

@@ -94,7 +94,7 @@ Page {
     }
     // The first button of the grid on show.
     function _focusScoring() {
-        (engine._showGreenMenu ? greenMenu.firstButton : mainMenu.firstButton).forceActiveFocus();
+        (engine.showGreenMenu ? greenMenu.firstButton : mainMenu.firstButton).forceActiveFocus();
     }
     // A grid switch hides the pressed button: the focus moves to the grid now
     // shown, unless it is elsewhere (title bar, leaderboard, a dialog).
@@ -172,7 +172,7 @@ Page {
         enabled: false
         function onFrameSwapped() {
             frameWatch.enabled = false;
-            engine._checkAndShowFairPlayWarning();
+            engine.checkAndShowFairPlayWarning();
         }
     }
 
@@ -314,12 +314,12 @@ Page {
             MainMenuGrid {
                 id: mainMenu
                 objectName: "mainMenu"
-                shown: !engine._showGreenMenu
+                shown: !engine.showGreenMenu
             }
             GreenMenuGrid {
                 id: greenMenu
                 objectName: "greenMenu"
-                shown: engine._showGreenMenu
+                shown: engine.showGreenMenu
             }
         }
 
@@ -410,28 +410,28 @@ Page {
                 tint: "#FF00C853"
                 glyph: Icons.arrowForward
                 showArrow: true
-                onClicked: engine._showGreenMenu = true
+                onClicked: engine.showGreenMenu = true
             }
             CategoryButton {
                 objectName: "btnFairway"
                 category: "fairway"
                 title: root.l10n.t("fairway")
                 glyph: Icons.grass
-                onScored: points => engine._applyPoints(points)
+                onScored: points => engine.applyPoints(points)
             }
             CategoryButton {
                 objectName: "btnBunker"
                 category: "bunker"
                 title: root.l10n.t("bunker")
                 glyph: Icons.warning
-                onScored: points => engine._applyPoints(points)
+                onScored: points => engine.applyPoints(points)
             }
             CategoryButton {
                 objectName: "btnWater"
                 category: "water"
                 title: root.l10n.t("water")
                 glyph: Icons.water
-                onScored: points => engine._applyPoints(points)
+                onScored: points => engine.applyPoints(points)
             }
         }
     }
@@ -454,21 +454,21 @@ Page {
                     category: "green_flag"
                     title: "Flag\ncircle"
                     glyph: Icons.flag
-                    onScored: points => engine._applyPoints(points)
+                    onScored: points => engine.applyPoints(points)
                 }
                 CategoryButton {
                     objectName: "btnYellow"
                     category: "green_yellow"
                     title: "Yellow\ncircle"
                     glyph: Icons.flag
-                    onScored: points => engine._applyPoints(points)
+                    onScored: points => engine.applyPoints(points)
                 }
                 CategoryButton {
                     objectName: "btnOrange"
                     category: "green_orange"
                     title: "Orange\ncircle"
                     glyph: Icons.flag
-                    onScored: points => engine._applyPoints(points)
+                    onScored: points => engine.applyPoints(points)
                 }
             }
             RowLayout {
@@ -481,7 +481,7 @@ Page {
                     category: "green_out"
                     title: "On the green,"
                     glyph: Icons.outlinedFlag
-                    onScored: points => engine._applyPoints(points)
+                    onScored: points => engine.applyPoints(points)
                 }
                 CategoryButton {
                     objectName: "btnHoleInOne"
@@ -490,7 +490,7 @@ Page {
                     glyph: Icons.star
                     highlighted: true
                     iconColor: "white"
-                    onScored: points => engine._applyPoints(points)
+                    onScored: points => engine.applyPoints(points)
                 }
             }
             GridBackButton {
@@ -498,7 +498,7 @@ Page {
                 text: root.l10n.t("back")
                 Layout.fillWidth: true
                 Layout.preferredHeight: 46
-                onClicked: engine._showGreenMenu = false
+                onClicked: engine.showGreenMenu = false
             }
         }
     }
