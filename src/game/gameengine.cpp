@@ -18,10 +18,9 @@ using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
 GameEngine::GameEngine(QObject *parent)
-    : QObject(parent), m_turnTimer(new QTimer(this)), m_leaderboard(new LeaderboardModel(this)),
+    : QObject(parent), m_turnTimer(new QTimer(this)),
       m_clock([] { return QDateTime::currentDateTime(); })
 {
-    connect(this, &GameEngine::stateChanged, m_leaderboard, &LeaderboardModel::refresh);
     m_turnTimer->setSingleShot(true);
     // A coarse timer may fire up to 5 % early; the turn must not pass before 900 ms.
     m_turnTimer->setTimerType(Qt::PreciseTimer);
@@ -104,24 +103,6 @@ void GameEngine::setLanguageCode(const QString &code)
         return;
     m_languageCode = code;
     Q_EMIT languageCodeChanged();
-}
-
-void GameEngine::setShowGreenMenu(bool show)
-{
-    if (show == m_showGreenMenu)
-        return;
-    m_showGreenMenu = show;
-    Q_EMIT stateChanged();
-}
-
-void GameEngine::setExpandedIndex(int index)
-{
-    if (index < 0 || index >= allPlayers().size())
-        index = noRow;
-    if (index == m_expandedIndex)
-        return;
-    m_expandedIndex = index;
-    Q_EMIT stateChanged();
 }
 
 void GameEngine::setTurnDelay(int ms)
@@ -215,15 +196,6 @@ void GameEngine::correctShot(Player *player, int k, int points)
         keepProgress();
 }
 
-void GameEngine::toggleRow(int position)
-{
-    const QList<Player *> sorted = sortedPlayers();
-    if (position < 0 || position >= sorted.size() || !canExpand(sorted.at(position)))
-        return;
-    m_expandedIndex = m_expandedIndex == position ? noRow : position;
-    Q_EMIT stateChanged();
-}
-
 void GameEngine::start()
 {
     if (m_started)
@@ -267,7 +239,7 @@ void GameEngine::start()
     m_totalShots = std::clamp(made, 0, totalShotsLimit());
     m_currentPlayerIndex = m_totalShots % players;
     if (m_totalShots > 0)
-        updateExpandedPlayer(m_activePlayers.at((m_totalShots - 1) % players));
+        Q_EMIT turnPassed(m_activePlayers.at((m_totalShots - 1) % players));
     if (m_totalShots < totalShotsLimit()) {
         Q_EMIT stateChanged();
         Q_EMIT fairPlayCheckDue();
@@ -291,7 +263,6 @@ void GameEngine::dropPlayers()
     m_turnTimer->stop();
     m_inputLocked = false;
     m_finished = true;
-    m_expandedIndex = noRow;
     Q_EMIT stateChanged();
 }
 
@@ -377,8 +348,8 @@ void GameEngine::applyPoints(int points)
         shooter->addPlayoffShot(points, label);
     else
         shooter->addShot(points, label);
-    m_showGreenMenu = false;
     m_turnTimer->start();
+    Q_EMIT shotRecorded();
     Q_EMIT stateChanged();
     keepProgress();
 }
@@ -391,7 +362,7 @@ void GameEngine::nextPlayer()
     ++m_totalShots;
     m_currentPlayerIndex = (m_currentPlayerIndex + 1) % int(m_activePlayers.size());
     m_fairPlayWarningShown = false;
-    updateExpandedPlayer(shooter);
+    Q_EMIT turnPassed(shooter);
     if (m_totalShots < totalShotsLimit()) {
         Q_EMIT stateChanged();
         Q_EMIT fairPlayCheckDue();
@@ -400,15 +371,6 @@ void GameEngine::nextPlayer()
     m_finished = true;
     Q_EMIT stateChanged();
     finishRound();
-}
-
-void GameEngine::updateExpandedPlayer(Player *player)
-{
-    const QList<Player *> sorted = sortedPlayers();
-    const auto found = std::find_if(sorted.cbegin(), sorted.cend(),
-                                    [player](const Player *p) { return p->name() == player->name(); });
-    const bool hasShots = m_isPlayoff ? !player->playoffHistory().isEmpty() : !player->history().isEmpty();
-    m_expandedIndex = hasShots && found != sorted.cend() ? int(found - sorted.cbegin()) : noRow;
 }
 
 bool GameEngine::shouldShowFairPlayWarning() const

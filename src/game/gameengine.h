@@ -1,7 +1,7 @@
 #pragma once
 
-#include "leaderboardmodel.h"
 #include "platform/storage.h"
+#include "player.h"
 #include "playerlist.h"
 #include "unfinishedgame.h"
 
@@ -37,9 +37,7 @@ class GameEngine : public QObject
 
     // State.
     Q_PROPERTY(int currentPlayerIndex READ currentPlayerIndex NOTIFY stateChanged)
-    Q_PROPERTY(bool showGreenMenu READ showGreenMenu WRITE setShowGreenMenu NOTIFY stateChanged)
     Q_PROPERTY(int totalShots READ totalShots NOTIFY stateChanged)
-    Q_PROPERTY(int expandedIndex READ expandedIndex WRITE setExpandedIndex NOTIFY stateChanged)
     // When the game began: the startTime argument when given, else when start() ran.
     Q_PROPERTY(QDateTime gameStartTime READ gameStartTime NOTIFY stateChanged)
     Q_PROPERTY(bool fairPlayWarningShown READ fairPlayWarningShown NOTIFY stateChanged)
@@ -55,13 +53,9 @@ class GameEngine : public QObject
     Q_PROPERTY(int shownRound READ shownRound NOTIFY stateChanged)
     Q_PROPERTY(bool isLastRound READ isLastRound NOTIFY stateChanged)
     Q_PROPERTY(QVariantList sortedPlayers READ sortedPlayersForQml NOTIFY stateChanged)
-    // What the leaderboard shows, row by row; follows every change of the state.
-    Q_PROPERTY(LeaderboardModel *leaderboard READ leaderboard CONSTANT)
 
 public:
     static constexpr int defaultTurnDelayMs = 900;
-    // No row open.
-    static constexpr int noRow = -1;
 
     explicit GameEngine(QObject *parent = nullptr);
 
@@ -86,11 +80,7 @@ public:
     void setLanguageCode(const QString &code);
 
     int currentPlayerIndex() const { return m_currentPlayerIndex; }
-    bool showGreenMenu() const { return m_showGreenMenu; }
-    void setShowGreenMenu(bool show);
     int totalShots() const { return m_totalShots; }
-    int expandedIndex() const { return m_expandedIndex; }
-    void setExpandedIndex(int index);
     QDateTime gameStartTime() const { return m_startTime; }
     bool fairPlayWarningShown() const { return m_fairPlayWarningShown; }
     bool inputLocked() const { return m_inputLocked; }
@@ -103,7 +93,6 @@ public:
     bool isLastRound() const;
     // A fresh list each time; the players themselves are shared.
     QList<Player *> sortedPlayers() const;
-    LeaderboardModel *leaderboard() const { return m_leaderboard; }
 
     // Set up the state from the arguments. Once; later calls do nothing.
     Q_INVOKABLE void start();
@@ -131,8 +120,6 @@ public:
     Q_INVOKABLE bool isPlayoffParticipant(Player *player) const;
     // Whether the player's leaderboard row can be opened.
     Q_INVOKABLE bool canExpand(Player *player) const;
-    // A tap on the leaderboard row at `position`.
-    Q_INVOKABLE void toggleRow(int position);
     // A confirmed correction of entry `k` (0 is the newest) of the player's
     // game history; the label follows the current language. Regular play only.
     Q_INVOKABLE void correctShot(Player *player, int k, int points);
@@ -154,6 +141,11 @@ Q_SIGNALS:
     void stateChanged();
     // Show the points pop-up for a shot just recorded.
     void scoreAnimationRequested(int points);
+    // A press recorded a shot.
+    void shotRecorded();
+    // The turn passed on from `shooter`; also when a resumed game takes up
+    // after the shooter's turn.
+    void turnPassed(Player *shooter);
     // Check the fair-play rule after the next frame has been drawn.
     void fairPlayCheckDue();
     // Show the fair-play warning dialog now.
@@ -176,7 +168,6 @@ private:
     void dropPlayers();
 
     void nextPlayer();
-    void updateExpandedPlayer(Player *player);
     void finishRound();
     void checkForTieOrFinish();
     void checkPlayoffResult();
@@ -203,9 +194,7 @@ private:
     bool m_started = false;
     QList<Player *> m_activePlayers;
     int m_currentPlayerIndex = 0;
-    bool m_showGreenMenu = false;
     int m_totalShots = 0;
-    int m_expandedIndex = noRow;
     QDateTime m_startTime;
     bool m_fairPlayWarningShown = false;
     bool m_inputLocked = false;
@@ -213,7 +202,6 @@ private:
     bool m_stopped = false;
 
     QTimer *m_turnTimer;
-    LeaderboardModel *m_leaderboard;
     std::function<QDateTime()> m_clock;
     QPointer<Storage> m_storage; // the application's when not set
 };

@@ -182,7 +182,7 @@ protected:
         const int before = engine->property("totalShots").toInt();
         if (points < 0) {
             click(u"btnGreen"_s, game);
-            QTRY_VERIFY(engine->property("showGreenMenu").toBool());
+            QTRY_VERIFY(game->property("screenState").value<QObject *>()->property("showGreenMenu").toBool());
         }
         click(buttons.value(points), game);
         QTRY_COMPARE(engine->property("totalShots").toInt(), before + 1);
@@ -745,7 +745,10 @@ private Q_SLOTS:
             QObject *engine = screen()->property("engine").value<QObject *>();
             QCOMPARE(engine->property("currentPlayer").value<QObject *>()->property("name").toString(), turn);
             QVERIFY(!engine->property("inputLocked").toBool());
-            QVERIFY(!engine->property("showGreenMenu").toBool());
+            // The main grid, the last shooter's row open.
+            const QObject *view = screen()->property("screenState").value<QObject *>();
+            QVERIFY(!view->property("showGreenMenu").toBool());
+            QVERIFY(view->property("expandedIndex").toInt() >= 0);
         }
         STEP(play(afterResume));
         QTRY_VERIFY(onScreen(u"winnerScreen"_s));

@@ -42,7 +42,7 @@ Item {
                             "-1": "btnGreenOut", "0": "btnFairway", "1": "btnBunker", "2": "btnWater" };
             if (points < 0) {
                 mouseClick(findChild(game, "btnGreen"));
-                tryCompare(engine, "showGreenMenu", true);
+                tryCompare(game.screenState, "showGreenMenu", true);
             }
             const button = findChild(game, names[String(points)]);
             tryVerify(() => button.visible && button.enabled);
@@ -104,9 +104,9 @@ Item {
             mouseClick(findChild(game, "btnGreen"));
             tryCompare(findChild(game, "btnBack"), "visible", true);
             mouseClick(findChild(game, "btnBack"));
-            tryCompare(game.engine, "showGreenMenu", false);
+            tryCompare(game.screenState, "showGreenMenu", false);
             mouseClick(findChild(game, "btnGreen"));
-            compare(game.engine.showGreenMenu, true);
+            compare(game.screenState.showGreenMenu, true);
             compare(game.engine.totalShots, 0);
             compare(game.engine.currentPlayer.name, "Ann");
         }
@@ -173,7 +173,7 @@ Item {
             for (const points of [0, 1, 2, 1])
                 shoot(game, points);
             // Bob's row (second) is open on his newest shot.
-            compare(game.engine.expandedIndex, 1);
+            compare(game.screenState.expandedIndex, 1);
             const row = findChild(game, "row1");
             const footer = findChild(row.parent, "historyFooter");
             compare(footer.text, "+ 1 hist.");
@@ -183,7 +183,7 @@ Item {
             tryVerify(() => findChild(row.parent, "shotLine1"));
             compare(footer.text, "Close");
             shoot(game, -1); // Ann's third shot
-            const reopened = findChild(game, "row" + game.engine.expandedIndex);
+            const reopened = findChild(game, "row" + game.screenState.expandedIndex);
             compare(reopened.text, "Ann");
             tryCompare(findChild(reopened.parent, "historyFooter"), "text", "+ 2 hist.");
             verify(!findChild(reopened.parent, "shotLine1"));
@@ -332,7 +332,7 @@ Item {
             // Ann's row is second; open it and press her only shot.
             const row = findChild(game, "row1");
             mouseClick(row);
-            tryCompare(game.engine, "expandedIndex", 1);
+            tryCompare(game.screenState, "expandedIndex", 1);
             const line = findChild(row.parent, "shotLine0");
             verify(line);
             mouseClick(line);

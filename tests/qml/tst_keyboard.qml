@@ -183,7 +183,7 @@ Item {
             // his row opens with Enter, his shot line opens the dialog, the arrows choose.
             tabTo(item => item && item.objectName === "row1" && item.text === "Bob");
             keyClick(Qt.Key_Return);
-            tryCompare(game.engine, "expandedIndex", 1);
+            tryCompare(game.screenState, "expandedIndex", 1);
             tabTo("shotLine0");
             keyClick(Qt.Key_Return);
             const correction = waitForDialog(game, "scoreCorrectionDialog");

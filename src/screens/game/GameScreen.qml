@@ -26,6 +26,7 @@ Page {
 
     readonly property AppLocalizations l10n: root.provider.localizations
     readonly property alias engine: engine
+    readonly property alias screenState: screenState
     readonly property string _titleText: root.isPlayoff ? "PLAYOFF – Round " + root.playoffRound
                                                         : root.l10n.t("app_title")
     // Not drawn: the name screen readers give the screen.
@@ -94,7 +95,7 @@ Page {
     }
     // The first button of the grid on show.
     function _focusScoring() {
-        (engine.showGreenMenu ? greenMenu.firstButton : mainMenu.firstButton).forceActiveFocus();
+        (screenState.showGreenMenu ? greenMenu.firstButton : mainMenu.firstButton).forceActiveFocus();
     }
     // A grid switch hides the pressed button: the focus moves to the grid now
     // shown, unless it is elsewhere (title bar, leaderboard, a dialog).
@@ -156,6 +157,11 @@ Page {
         }
         onWinnerDecided: (wonInPlayoff, playoffWinner) => root.winnerDecided(wonInPlayoff, playoffWinner)
         onPlayoffRequired: (tied, round, start, regular) => root.playoffRequired(tied, round, start, regular)
+    }
+    // Which grid shows and which leaderboard row is open: the screen's own, beside the rules.
+    GameScreenState {
+        id: screenState
+        engine: root.engine
     }
     Component.onCompleted: {
         if (root.activePlayers !== undefined)
@@ -314,12 +320,12 @@ Page {
             MainMenuGrid {
                 id: mainMenu
                 objectName: "mainMenu"
-                shown: !engine.showGreenMenu
+                shown: !screenState.showGreenMenu
             }
             GreenMenuGrid {
                 id: greenMenu
                 objectName: "greenMenu"
-                shown: engine.showGreenMenu
+                shown: screenState.showGreenMenu
             }
         }
 
@@ -332,7 +338,7 @@ Page {
         Leaderboard {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            engine: root.engine
+            screenState: root.screenState
             l10n: root.l10n
             isPlayoff: root.isPlayoff
             chevronColor: root.schemeChevron
@@ -410,7 +416,7 @@ Page {
                 tint: "#FF00C853"
                 glyph: Icons.arrowForward
                 showArrow: true
-                onClicked: engine.showGreenMenu = true
+                onClicked: screenState.showGreenMenu = true
             }
             CategoryButton {
                 objectName: "btnFairway"
@@ -498,7 +504,7 @@ Page {
                 text: root.l10n.t("back")
                 Layout.fillWidth: true
                 Layout.preferredHeight: 46
-                onClicked: engine.showGreenMenu = false
+                onClicked: screenState.showGreenMenu = false
             }
         }
     }
