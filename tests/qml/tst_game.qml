@@ -29,7 +29,7 @@ Item {
             tryVerify(() => shell.stack.currentItem && shell.stack.currentItem.objectName === "welcomeScreen");
             mouseClick(findChild(shell.stack.currentItem, "startButton"));
             tryVerify(() => shell.stack.currentItem.objectName === "setupScreen" && !shell.stack.busy);
-            shell.startGame(names, holes);
+            shell.routes().startGame(names, holes);
             tryVerify(() => shell.stack.currentItem.objectName === "gameScreen" && !shell.stack.busy);
             return shell;
         }

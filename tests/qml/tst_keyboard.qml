@@ -319,7 +319,7 @@ Item {
             waitForFocus("startButton");
             keyClick(Qt.Key_Return);
             waitForTop(shell, "setupScreen");
-            shell.startGame(["Ann", "Bob"], 3);
+            shell.routes().startGame(["Ann", "Bob"], 3);
             let game = waitForTop(shell, "gameScreen");
             waitForFocus("btnGreen");
             tabTo("btnFairway");
