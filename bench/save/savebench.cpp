@@ -89,7 +89,7 @@ SaveTimes playAndTimeSave(Storage &storage)
             engine.setTurnDelay(last ? 200 : 0);
             QElapsedTimer press;
             press.start();
-            engine._applyPoints(p == 0 ? -4 : others[(hole + p) % 4]);
+            engine.applyPoints(p == 0 ? -4 : others[(hole + p) % 4]);
             times.pressCalls.push_back(press.nsecsElapsed() / 1e6);
             if (!last) {
                 // Chores run in order: this one runs once the press's write is committed.

@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 
 GolfScoreApp::GolfScoreApp(const QString &languageCode, bool isFirstLaunch, QObject *parent)
     : QObject(parent),
-      _languageCode(languageCode),
-      _isFirstLaunch(isFirstLaunch),
+      m_languageCode(languageCode),
+      m_isFirstLaunch(isFirstLaunch),
       m_provider(new LanguageProvider(this, languageCode))
 {
 }
@@ -30,7 +30,7 @@ GolfScoreApp *GolfScoreApp::fromStoreFile(const QString &filePath, QObject *pare
     return fromStore(PreferenceStore(filePath), parent);
 }
 
-void GolfScoreApp::_changeLanguage(const QString &code)
+void GolfScoreApp::changeLanguage(const QString &code)
 {
     // Written in the background (a store of thousands of games takes seconds
     // to rewrite); the switch follows on this thread once the write is
@@ -55,12 +55,12 @@ void GolfScoreApp::_changeLanguage(const QString &code)
 
 void GolfScoreApp::applyLanguage(const QString &code)
 {
-    if (_isFirstLaunch) {
-        _isFirstLaunch = false;
+    if (m_isFirstLaunch) {
+        m_isFirstLaunch = false;
         Q_EMIT isFirstLaunchChanged();
     }
-    if (_languageCode != code) {
-        _languageCode = code;
+    if (m_languageCode != code) {
+        m_languageCode = code;
         Q_EMIT languageCodeChanged();
     }
     m_provider->setLanguageCode(code);

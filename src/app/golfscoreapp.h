@@ -26,13 +26,13 @@ public:
     // it can: a store of thousands of games takes seconds to parse.
     static GolfScoreApp *fromStoreFile(const QString &filePath, QObject *parent = nullptr);
 
-    QString languageCode() const { return _languageCode; }
-    bool isFirstLaunch() const { return _isFirstLaunch; }
+    QString languageCode() const { return m_languageCode; }
+    bool isFirstLaunch() const { return m_isFirstLaunch; }
     LanguageProvider *provider() const { return m_provider; }
 
     // Stores `code`, then switches to it; a failed write keeps the old language.
     // Asynchronous: callers do not wait.
-    void _changeLanguage(const QString &code);
+    void changeLanguage(const QString &code);
 
 Q_SIGNALS:
     void languageCodeChanged();
@@ -43,7 +43,7 @@ Q_SIGNALS:
 private:
     void applyLanguage(const QString &code);
 
-    QString _languageCode;
-    bool _isFirstLaunch;
+    QString m_languageCode;
+    bool m_isFirstLaunch;
     LanguageProvider *m_provider;
 };

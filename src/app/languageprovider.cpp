@@ -9,7 +9,7 @@ LanguageProvider::LanguageProvider(GolfScoreApp *app, const QString &languageCod
 
 void LanguageProvider::changeLanguage(const QString &code)
 {
-    m_app->_changeLanguage(code);
+    m_app->changeLanguage(code);
 }
 
 void LanguageProvider::setLanguageCode(const QString &code)

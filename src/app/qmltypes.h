@@ -3,6 +3,7 @@
 // QML names for the core types, which stay free of any QML dependency.
 
 #include "game/gameengine.h"
+#include "game/gamescreenstate.h"
 #include "game/gamesetup.h"
 #include "game/historyformat.h"
 #include "game/historymodel.h"
@@ -77,7 +78,7 @@ struct LeaderboardModelForeign
     Q_GADGET
     QML_FOREIGN(LeaderboardModel)
     QML_NAMED_ELEMENT(LeaderboardModel)
-    QML_UNCREATABLE("Read through GameEngine.leaderboard")
+    QML_UNCREATABLE("Read through GameScreenState.leaderboard")
 };
 
 // ScoringButtons.button(key): what a scoring button shows for its category.
@@ -111,6 +112,13 @@ struct GameEngineForeign
     Q_GADGET
     QML_FOREIGN(GameEngine)
     QML_NAMED_ELEMENT(GameEngine)
+};
+
+struct GameScreenStateForeign
+{
+    Q_GADGET
+    QML_FOREIGN(GameScreenState)
+    QML_NAMED_ELEMENT(GameScreenState)
 };
 
 struct HistoryModelForeign

@@ -18,17 +18,16 @@ using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
 GameEngine::GameEngine(QObject *parent)
-    : QObject(parent), m_turnTimer(new QTimer(this)), m_leaderboard(new LeaderboardModel(this)),
+    : QObject(parent), m_turnTimer(new QTimer(this)),
       m_clock([] { return QDateTime::currentDateTime(); })
 {
-    connect(this, &GameEngine::stateChanged, m_leaderboard, &LeaderboardModel::refresh);
     m_turnTimer->setSingleShot(true);
     // A coarse timer may fire up to 5 % early; the turn must not pass before 900 ms.
     m_turnTimer->setTimerType(Qt::PreciseTimer);
     m_turnTimer->setInterval(defaultTurnDelayMs);
     connect(m_turnTimer, &QTimer::timeout, this, [this] {
         m_inputLocked = false;
-        _nextPlayer();
+        nextPlayer();
     });
 }
 
@@ -104,24 +103,6 @@ void GameEngine::setLanguageCode(const QString &code)
         return;
     m_languageCode = code;
     Q_EMIT languageCodeChanged();
-}
-
-void GameEngine::setShowGreenMenu(bool show)
-{
-    if (show == m_showGreenMenu)
-        return;
-    m_showGreenMenu = show;
-    Q_EMIT stateChanged();
-}
-
-void GameEngine::setExpandedIndex(int index)
-{
-    if (index < 0 || index >= allPlayers().size())
-        index = noRow;
-    if (index == m_expandedIndex)
-        return;
-    m_expandedIndex = index;
-    Q_EMIT stateChanged();
 }
 
 void GameEngine::setTurnDelay(int ms)
@@ -215,15 +196,6 @@ void GameEngine::correctShot(Player *player, int k, int points)
         keepProgress();
 }
 
-void GameEngine::toggleRow(int position)
-{
-    const QList<Player *> sorted = sortedPlayers();
-    if (position < 0 || position >= sorted.size() || !canExpand(sorted.at(position)))
-        return;
-    m_expandedIndex = m_expandedIndex == position ? noRow : position;
-    Q_EMIT stateChanged();
-}
-
 void GameEngine::start()
 {
     if (m_started)
@@ -267,7 +239,7 @@ void GameEngine::start()
     m_totalShots = std::clamp(made, 0, totalShotsLimit());
     m_currentPlayerIndex = m_totalShots % players;
     if (m_totalShots > 0)
-        _updateExpandedPlayer(m_activePlayers.at((m_totalShots - 1) % players));
+        Q_EMIT turnPassed(m_activePlayers.at((m_totalShots - 1) % players));
     if (m_totalShots < totalShotsLimit()) {
         Q_EMIT stateChanged();
         Q_EMIT fairPlayCheckDue();
@@ -279,7 +251,7 @@ void GameEngine::start()
     Q_EMIT stateChanged();
     QTimer::singleShot(0, this, [this] {
         if (!m_stopped)
-            _finishRound();
+            finishRound();
     });
 }
 
@@ -291,7 +263,6 @@ void GameEngine::dropPlayers()
     m_turnTimer->stop();
     m_inputLocked = false;
     m_finished = true;
-    m_expandedIndex = noRow;
     Q_EMIT stateChanged();
 }
 
@@ -363,7 +334,7 @@ void GameEngine::keepProgress(const UnfinishedGame &game)
         });
 }
 
-void GameEngine::_applyPoints(int points)
+void GameEngine::applyPoints(int points)
 {
     if (m_inputLocked || !m_started || m_finished || !PointsTable::byPoints(points))
         return;
@@ -377,13 +348,13 @@ void GameEngine::_applyPoints(int points)
         shooter->addPlayoffShot(points, label);
     else
         shooter->addShot(points, label);
-    m_showGreenMenu = false;
     m_turnTimer->start();
+    Q_EMIT shotRecorded();
     Q_EMIT stateChanged();
     keepProgress();
 }
 
-void GameEngine::_nextPlayer()
+void GameEngine::nextPlayer()
 {
     Player *shooter = currentPlayer();
     if (!shooter)
@@ -391,7 +362,7 @@ void GameEngine::_nextPlayer()
     ++m_totalShots;
     m_currentPlayerIndex = (m_currentPlayerIndex + 1) % int(m_activePlayers.size());
     m_fairPlayWarningShown = false;
-    _updateExpandedPlayer(shooter);
+    Q_EMIT turnPassed(shooter);
     if (m_totalShots < totalShotsLimit()) {
         Q_EMIT stateChanged();
         Q_EMIT fairPlayCheckDue();
@@ -399,19 +370,10 @@ void GameEngine::_nextPlayer()
     }
     m_finished = true;
     Q_EMIT stateChanged();
-    _finishRound();
+    finishRound();
 }
 
-void GameEngine::_updateExpandedPlayer(Player *player)
-{
-    const QList<Player *> sorted = sortedPlayers();
-    const auto found = std::find_if(sorted.cbegin(), sorted.cend(),
-                                    [player](const Player *p) { return p->name() == player->name(); });
-    const bool hasShots = m_isPlayoff ? !player->playoffHistory().isEmpty() : !player->history().isEmpty();
-    m_expandedIndex = hasShots && found != sorted.cend() ? int(found - sorted.cbegin()) : noRow;
-}
-
-bool GameEngine::_shouldShowFairPlayWarning() const
+bool GameEngine::shouldShowFairPlayWarning() const
 {
     const Player *current = currentPlayer();
     if (!current || !isLastRound() || m_isPlayoff || m_fairPlayWarningShown)
@@ -421,9 +383,9 @@ bool GameEngine::_shouldShowFairPlayWarning() const
     });
 }
 
-bool GameEngine::_checkAndShowFairPlayWarning()
+bool GameEngine::checkAndShowFairPlayWarning()
 {
-    if (!m_started || m_finished || !_shouldShowFairPlayWarning())
+    if (!m_started || m_finished || !shouldShowFairPlayWarning())
         return false;
     m_fairPlayWarningShown = true;
     Q_EMIT stateChanged();
@@ -431,12 +393,12 @@ bool GameEngine::_checkAndShowFairPlayWarning()
     return true;
 }
 
-void GameEngine::_finishRound()
+void GameEngine::finishRound()
 {
     if (m_isPlayoff)
-        _checkPlayoffResult();
+        checkPlayoffResult();
     else
-        _checkForTieOrFinish();
+        checkForTieOrFinish();
 }
 
 int GameEngine::savedRounds() const
@@ -444,7 +406,7 @@ int GameEngine::savedRounds() const
     return m_regularTotalRounds > 0 ? m_regularTotalRounds : m_totalRounds;
 }
 
-void GameEngine::_checkForTieOrFinish()
+void GameEngine::checkForTieOrFinish()
 {
     QList<Player *> sorted = allPlayers();
     std::stable_sort(sorted.begin(), sorted.end(),
@@ -456,7 +418,7 @@ void GameEngine::_checkForTieOrFinish()
             tied.append(player);
     }
     if (tied.size() < 2) {
-        _saveGame(sorted.first(), false);
+        saveGame(sorted.first(), false);
         Q_EMIT winnerDecided(false, nullptr);
         return;
     }
@@ -464,7 +426,7 @@ void GameEngine::_checkForTieOrFinish()
     Q_EMIT playoffRequired(PlayerList::toVariantList(tied), 1, m_startTime, savedRounds());
 }
 
-void GameEngine::_checkPlayoffResult()
+void GameEngine::checkPlayoffResult()
 {
     QList<Player *> sorted = m_activePlayers;
     std::stable_sort(sorted.begin(), sorted.end(),
@@ -476,7 +438,7 @@ void GameEngine::_checkPlayoffResult()
             tied.append(player);
     }
     if (tied.size() < 2) {
-        _savePlayoffResult(sorted.first());
+        savePlayoffResult(sorted.first());
         return;
     }
     keepAnnouncedPlayoff(tied, m_playoffRound + 1);
@@ -498,9 +460,9 @@ void GameEngine::keepAnnouncedPlayoff(const QList<Player *> &tied, int round)
     keepProgress(game);
 }
 
-void GameEngine::_savePlayoffResult(Player *winner)
+void GameEngine::savePlayoffResult(Player *winner)
 {
-    _saveGame(winner, true);
+    saveGame(winner, true);
     Q_EMIT winnerDecided(true, winner);
 }
 
@@ -517,7 +479,7 @@ Json shotObject(const ShotEntry &entry)
 
 } // namespace
 
-void GameEngine::_saveGame(Player *winner, bool wonInPlayoff)
+void GameEngine::saveGame(Player *winner, bool wonInPlayoff)
 {
     const QDateTime end = m_clock();
     // A clock set back during the game gives 0, not a negative length.

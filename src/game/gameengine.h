@@ -1,7 +1,7 @@
 #pragma once
 
-#include "leaderboardmodel.h"
 #include "platform/storage.h"
+#include "player.h"
 #include "playerlist.h"
 #include "unfinishedgame.h"
 
@@ -36,13 +36,12 @@ class GameEngine : public QObject
     Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY languageCodeChanged)
 
     // State.
-    Q_PROPERTY(int _currentPlayerIndex READ currentPlayerIndex NOTIFY stateChanged)
-    Q_PROPERTY(bool _showGreenMenu READ showGreenMenu WRITE setShowGreenMenu NOTIFY stateChanged)
-    Q_PROPERTY(int _totalShots READ totalShots NOTIFY stateChanged)
-    Q_PROPERTY(int _expandedIndex READ expandedIndex WRITE setExpandedIndex NOTIFY stateChanged)
-    Q_PROPERTY(QDateTime _startTime READ startTime NOTIFY stateChanged)
-    Q_PROPERTY(bool _fairPlayWarningShown READ fairPlayWarningShown NOTIFY stateChanged)
-    Q_PROPERTY(bool _inputLocked READ inputLocked NOTIFY stateChanged)
+    Q_PROPERTY(int currentPlayerIndex READ currentPlayerIndex NOTIFY stateChanged)
+    Q_PROPERTY(int totalShots READ totalShots NOTIFY stateChanged)
+    // When the game began: the startTime argument when given, else when start() ran.
+    Q_PROPERTY(QDateTime gameStartTime READ gameStartTime NOTIFY stateChanged)
+    Q_PROPERTY(bool fairPlayWarningShown READ fairPlayWarningShown NOTIFY stateChanged)
+    Q_PROPERTY(bool inputLocked READ inputLocked NOTIFY stateChanged)
     // All shots of this screen are in; no press is taken any more.
     Q_PROPERTY(bool finished READ finished NOTIFY stateChanged)
 
@@ -52,15 +51,11 @@ class GameEngine : public QObject
     Q_PROPERTY(int currentRound READ currentRound NOTIFY stateChanged)
     // The hole the header names: the current one, and the last one once all shots are in.
     Q_PROPERTY(int shownRound READ shownRound NOTIFY stateChanged)
-    Q_PROPERTY(bool _isLastRound READ isLastRound NOTIFY stateChanged)
+    Q_PROPERTY(bool isLastRound READ isLastRound NOTIFY stateChanged)
     Q_PROPERTY(QVariantList sortedPlayers READ sortedPlayersForQml NOTIFY stateChanged)
-    // What the leaderboard shows, row by row; follows every change of the state.
-    Q_PROPERTY(LeaderboardModel *leaderboard READ leaderboard CONSTANT)
 
 public:
     static constexpr int defaultTurnDelayMs = 900;
-    // No row open.
-    static constexpr int noRow = -1;
 
     explicit GameEngine(QObject *parent = nullptr);
 
@@ -85,12 +80,8 @@ public:
     void setLanguageCode(const QString &code);
 
     int currentPlayerIndex() const { return m_currentPlayerIndex; }
-    bool showGreenMenu() const { return m_showGreenMenu; }
-    void setShowGreenMenu(bool show);
     int totalShots() const { return m_totalShots; }
-    int expandedIndex() const { return m_expandedIndex; }
-    void setExpandedIndex(int index);
-    QDateTime startTime() const { return m_startTime; }
+    QDateTime gameStartTime() const { return m_startTime; }
     bool fairPlayWarningShown() const { return m_fairPlayWarningShown; }
     bool inputLocked() const { return m_inputLocked; }
     bool finished() const { return m_finished; }
@@ -102,7 +93,6 @@ public:
     bool isLastRound() const;
     // A fresh list each time; the players themselves are shared.
     QList<Player *> sortedPlayers() const;
-    LeaderboardModel *leaderboard() const { return m_leaderboard; }
 
     // Set up the state from the arguments. Once; later calls do nothing.
     Q_INVOKABLE void start();
@@ -120,7 +110,7 @@ public:
     // A scoring press: records one shot for the current player and passes the
     // turn after the delay. Ignored while locked, after the end, and for
     // points that are not in the points table.
-    Q_INVOKABLE void _applyPoints(int points);
+    Q_INVOKABLE void applyPoints(int points);
 
     Q_INVOKABLE int holesPlayed(Player *player) const;
     Q_INVOKABLE QString formatScore(int score) const { return ::formatScore(score); }
@@ -130,17 +120,15 @@ public:
     Q_INVOKABLE bool isPlayoffParticipant(Player *player) const;
     // Whether the player's leaderboard row can be opened.
     Q_INVOKABLE bool canExpand(Player *player) const;
-    // A tap on the leaderboard row at `position`.
-    Q_INVOKABLE void toggleRow(int position);
     // A confirmed correction of entry `k` (0 is the newest) of the player's
     // game history; the label follows the current language. Regular play only.
     Q_INVOKABLE void correctShot(Player *player, int k, int points);
 
-    Q_INVOKABLE bool _shouldShowFairPlayWarning() const;
+    Q_INVOKABLE bool shouldShowFairPlayWarning() const;
     // The screen calls this after the frame that follows fairPlayCheckDue.
     // When the rule holds it marks the warning shown, emits
     // fairPlayWarningRequested and returns true.
-    Q_INVOKABLE bool _checkAndShowFairPlayWarning();
+    Q_INVOKABLE bool checkAndShowFairPlayWarning();
 
     // For tests: a shorter turn delay, a fixed clock, another storage.
     void setTurnDelay(int ms);
@@ -153,6 +141,11 @@ Q_SIGNALS:
     void stateChanged();
     // Show the points pop-up for a shot just recorded.
     void scoreAnimationRequested(int points);
+    // A press recorded a shot.
+    void shotRecorded();
+    // The turn passed on from `shooter`; also when a resumed game takes up
+    // after the shooter's turn.
+    void turnPassed(Player *shooter);
     // Check the fair-play rule after the next frame has been drawn.
     void fairPlayCheckDue();
     // Show the fair-play warning dialog now.
@@ -174,13 +167,12 @@ private:
     int savedRounds() const;
     void dropPlayers();
 
-    void _nextPlayer();
-    void _updateExpandedPlayer(Player *player);
-    void _finishRound();
-    void _checkForTieOrFinish();
-    void _checkPlayoffResult();
-    void _savePlayoffResult(Player *winner);
-    void _saveGame(Player *winner, bool wonInPlayoff);
+    void nextPlayer();
+    void finishRound();
+    void checkForTieOrFinish();
+    void checkPlayoffResult();
+    void savePlayoffResult(Player *winner);
+    void saveGame(Player *winner, bool wonInPlayoff);
     // Keeps where play stands, off this thread. The state of a shot's turn is
     // kept as it will be once the turn has passed.
     void keepProgress(const UnfinishedGame &game);
@@ -202,9 +194,7 @@ private:
     bool m_started = false;
     QList<Player *> m_activePlayers;
     int m_currentPlayerIndex = 0;
-    bool m_showGreenMenu = false;
     int m_totalShots = 0;
-    int m_expandedIndex = noRow;
     QDateTime m_startTime;
     bool m_fairPlayWarningShown = false;
     bool m_inputLocked = false;
@@ -212,7 +202,6 @@ private:
     bool m_stopped = false;
 
     QTimer *m_turnTimer;
-    LeaderboardModel *m_leaderboard;
     std::function<QDateTime()> m_clock;
     QPointer<Storage> m_storage; // the application's when not set
 };

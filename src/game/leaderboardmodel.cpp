@@ -5,9 +5,26 @@
 
 using namespace Qt::StringLiterals;
 
-LeaderboardModel::LeaderboardModel(GameEngine *engine)
-    : QAbstractListModel(engine), m_engine(engine)
+LeaderboardModel::LeaderboardModel(QObject *parent) : QAbstractListModel(parent) {}
+
+void LeaderboardModel::setEngine(GameEngine *engine)
 {
+    if (engine == m_engine)
+        return;
+    if (m_engine)
+        disconnect(m_engine, nullptr, this, nullptr);
+    m_engine = engine;
+    if (engine)
+        connect(engine, &GameEngine::stateChanged, this, &LeaderboardModel::refresh);
+    refresh();
+}
+
+void LeaderboardModel::setOpenRow(int position)
+{
+    if (position == m_openRow)
+        return;
+    m_openRow = position;
+    refresh();
 }
 
 int LeaderboardModel::rowCount(const QModelIndex &parent) const
@@ -65,9 +82,8 @@ void LeaderboardModel::setShowAll(bool all)
         return;
     m_showAll = all;
     Q_EMIT showAllChanged();
-    const int open = m_engine->expandedIndex();
-    if (open >= 0 && open < m_rows.size())
-        Q_EMIT dataChanged(index(open), index(open), {ShotsRole});
+    if (m_openRow >= 0 && m_openRow < m_rows.size())
+        Q_EMIT dataChanged(index(m_openRow), index(m_openRow), {ShotsRole});
 }
 
 LeaderboardModel::Row LeaderboardModel::rowFor(Player *player, int position) const
@@ -79,7 +95,7 @@ LeaderboardModel::Row LeaderboardModel::rowFor(Player *player, int position) con
     row.scoreText = formatScore(row.inPlayoff ? player->playoffScore() : player->score());
     row.holes = m_engine->holesPlayed(player);
     row.canOpen = m_engine->canExpand(player);
-    row.open = position == m_engine->expandedIndex();
+    row.open = position == m_openRow;
     if (row.open) {
         const QList<ShotEntry> &entries = m_engine->isPlayoff() ? player->playoffHistory() : player->history();
         for (const ShotEntry &entry : entries) {
@@ -94,7 +110,7 @@ LeaderboardModel::Row LeaderboardModel::rowFor(Player *player, int position) con
 
 void LeaderboardModel::refresh()
 {
-    const QList<Player *> sorted = m_engine->sortedPlayers();
+    const QList<Player *> sorted = m_engine ? m_engine->sortedPlayers() : QList<Player *>();
     QList<Row> rows;
     rows.reserve(sorted.size());
     for (int i = 0; i < sorted.size(); ++i)

@@ -9,8 +9,9 @@ class GameEngine;
 class Player;
 
 // The game screen's leaderboard: one row per position of the engine's
-// sorted players, with everything a row shows. It follows the engine's state
-// by itself and tells the view which rows changed, so nothing repaints by hand.
+// sorted players, with everything a row shows, and the open row's shots. It
+// follows the engine's state and the open row by itself and tells the view
+// which rows changed, so nothing repaints by hand.
 // A row is a position, not a player: when the order changes the rows keep
 // their places and show other players.
 class LeaderboardModel : public QAbstractListModel
@@ -34,7 +35,11 @@ public:
         ShotCountRole,
     };
 
-    explicit LeaderboardModel(GameEngine *engine);
+    explicit LeaderboardModel(QObject *parent = nullptr);
+
+    void setEngine(GameEngine *engine);
+    // The position whose shots show; -1 for none.
+    void setOpenRow(int position);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -70,7 +75,8 @@ private:
     };
     Row rowFor(Player *player, int position) const;
 
-    GameEngine *m_engine;
+    QPointer<GameEngine> m_engine;
+    int m_openRow = -1;
     QList<Row> m_rows;
     bool m_showAll = false;
 };

@@ -178,14 +178,14 @@ protected:
         QQuickItem *game = screen();
         QObject *engine = game->property("engine").value<QObject *>();
         QVERIFY(engine);
-        QTRY_VERIFY(!engine->property("_inputLocked").toBool());
-        const int before = engine->property("_totalShots").toInt();
+        QTRY_VERIFY(!engine->property("inputLocked").toBool());
+        const int before = engine->property("totalShots").toInt();
         if (points < 0) {
             click(u"btnGreen"_s, game);
-            QTRY_VERIFY(engine->property("_showGreenMenu").toBool());
+            QTRY_VERIFY(game->property("screenState").value<QObject *>()->property("showGreenMenu").toBool());
         }
         click(buttons.value(points), game);
-        QTRY_COMPARE(engine->property("_totalShots").toInt(), before + 1);
+        QTRY_COMPARE(engine->property("totalShots").toInt(), before + 1);
     }
     // Shots in turn; `startPlayoff` presses the playoff screen's button.
     static constexpr int startPlayoff = 99;
@@ -397,7 +397,7 @@ private Q_SLOTS:
         // Still one after the other from the first card.
         QVERIFY(cardAt(2) && cardAt(2)->opacity() < cardAt(0)->opacity());
         QCOMPARE(list->property("contentY").toReal(), -list->property("topMargin").toReal());
-        QVERIFY(cardAt(0)->property("_expanded").toBool());
+        QVERIFY(cardAt(0)->property("expanded").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(cardAt(0)->opacity() == 1.0, 1500);
         QTest::qWait(1000);
         QCOMPARE(list->property("contentY").toReal(), -list->property("topMargin").toReal());
@@ -744,8 +744,11 @@ private Q_SLOTS:
         if (!turn.isEmpty()) {
             QObject *engine = screen()->property("engine").value<QObject *>();
             QCOMPARE(engine->property("currentPlayer").value<QObject *>()->property("name").toString(), turn);
-            QVERIFY(!engine->property("_inputLocked").toBool());
-            QVERIFY(!engine->property("_showGreenMenu").toBool());
+            QVERIFY(!engine->property("inputLocked").toBool());
+            // The main grid, the last shooter's row open.
+            const QObject *view = screen()->property("screenState").value<QObject *>();
+            QVERIFY(!view->property("showGreenMenu").toBool());
+            QVERIFY(view->property("expandedIndex").toInt() >= 0);
         }
         STEP(play(afterResume));
         QTRY_VERIFY(onScreen(u"winnerScreen"_s));

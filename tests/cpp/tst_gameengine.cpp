@@ -1,5 +1,7 @@
 #include "game/gameengine.h"
 #include "game/gamerecord.h"
+#include "game/gamescreenstate.h"
+#include "game/leaderboardmodel.h"
 #include "game/prefkeys.h"
 #include "l10n/applocalizations.h"
 #include "platform/historydatabase.h"
@@ -68,7 +70,7 @@ class TestGameEngine : public QObject
     // One press, then wait until the turn has passed.
     static void shoot(GameEngine &engine, int points)
     {
-        engine._applyPoints(points);
+        engine.applyPoints(points);
         QVERIFY(engine.inputLocked());
         QTRY_VERIFY_WITH_TIMEOUT(!engine.inputLocked(), 2000);
     }
@@ -123,18 +125,20 @@ private Q_SLOTS:
     {
         PlayerList list({u"Anna"_s, u"Ben"_s});
         auto engine = makeEngine(&list, 2, GameEngine::defaultTurnDelayMs);
+        GameScreenState view;
+        view.setEngine(engine.get());
         engine->start();
         Player *anna = list.at(0);
         Player *ben = list.at(1);
         QSignalSpy popups(engine.get(), &GameEngine::scoreAnimationRequested);
 
-        engine->setShowGreenMenu(true);
+        view.setShowGreenMenu(true);
         QElapsedTimer clock;
         clock.start();
-        engine->_applyPoints(-4);
-        QVERIFY(!engine->showGreenMenu()); // back to the main grid
+        engine->applyPoints(-4);
+        QVERIFY(!view.showGreenMenu()); // back to the main grid
         QTest::qWait(300);
-        engine->_applyPoints(2);
+        engine->applyPoints(2);
         QCOMPARE(anna->shots(), 1);
         QCOMPARE(anna->score(), -4);
         QCOMPARE(ben->shots(), 0);
@@ -144,7 +148,7 @@ private Q_SLOTS:
         QTRY_COMPARE(engine->currentPlayer(), ben);
         QVERIFY(clock.elapsed() >= GameEngine::defaultTurnDelayMs);
         QCOMPARE(engine->totalShots(), 1);
-        QCOMPARE(engine->expandedIndex(), 0); // Anna's row, first on the board
+        QCOMPARE(view.expandedIndex(), 0); // Anna's row, first on the board
         shoot(*engine, 2);
         QCOMPARE(ben->shots(), 1);
     }
@@ -156,7 +160,7 @@ private Q_SLOTS:
         engine->start();
         QSignalSpy winner(engine.get(), &GameEngine::winnerDecided);
         QSignalSpy playoff(engine.get(), &GameEngine::playoffRequired);
-        engine->_applyPoints(-1); // the last shot of the game
+        engine->applyPoints(-1); // the last shot of the game
         QTest::qWait(300);
         engine.reset();
         QTest::qWait(GameEngine::defaultTurnDelayMs + 300);
@@ -177,7 +181,7 @@ private Q_SLOTS:
         QSignalSpy fairPlay(engine.get(), &GameEngine::fairPlayCheckDue);
         shoot(*engine, -4);
         fairPlay.clear();
-        engine->_applyPoints(0); // Bob's shot ends the game...
+        engine->applyPoints(0); // Bob's shot ends the game...
         QTest::qWait(GameEngine::defaultTurnDelayMs - 100);
         engine->abandon(); // ...but the screen is left first
         QTest::qWait(GameEngine::defaultTurnDelayMs);
@@ -187,7 +191,7 @@ private Q_SLOTS:
         QCOMPARE(engine->totalShots(), 1);
         QVERIFY(!QFile::exists(m_store));
         // And no press is taken afterwards.
-        engine->_applyPoints(-1);
+        engine->applyPoints(-1);
         QCOMPARE(list.at(1)->shots(), 1);
         QVERIFY(!engine->inputLocked());
     }
@@ -202,7 +206,7 @@ private Q_SLOTS:
         QCOMPARE(kept(), engine->progress());
         QCOMPARE(kept()->turn(), 0);
 
-        engine->_applyPoints(-4); // kept before the turn passes
+        engine->applyPoints(-4); // kept before the turn passes
         std::optional<UnfinishedGame> game = kept();
         QVERIFY(engine->inputLocked());
         QVERIFY(game);
@@ -270,7 +274,7 @@ private Q_SLOTS:
         const auto playStopping = [](GameEngine &engine, const QList<int> &presses) {
             shootAll(engine, presses.mid(0, presses.size() - 1));
             engine.setTurnDelay(60000);
-            engine._applyPoints(presses.last());
+            engine.applyPoints(presses.last());
         };
         PlayerList first({u"A"_s, u"B"_s, u"C"_s});
         auto engine = makeEngine(&first, rounds);
@@ -284,7 +288,7 @@ private Q_SLOTS:
             for (Player *p : first.players())
                 if (p->score() == -2)
                     tied << QVariant::fromValue(p);
-            hole = makePlayoffEngine(&first, tied, 1, engine->startTime(), rounds);
+            hole = makePlayoffEngine(&first, tied, 1, engine->gameStartTime(), rounds);
             hole->start();
             playStopping(*hole, playoff);
         }
@@ -308,6 +312,8 @@ private Q_SLOTS:
         resumed->setResumed(true);
         QSignalSpy winner(resumed.get(), &GameEngine::winnerDecided);
         QSignalSpy fairPlay(resumed.get(), &GameEngine::fairPlayCheckDue);
+        GameScreenState view;
+        view.setEngine(resumed.get());
         resumed->start();
         QCOMPARE(resumed->progress(), *game);
         QVERIFY(!resumed->inputLocked());
@@ -321,7 +327,8 @@ private Q_SLOTS:
         QCOMPARE(fairPlay.count(), 1);
         // The row of the player who shot last is open.
         const Player *last = list.at(game->activePlayers.at((game->totalShots() - 1) % game->activePlayers.size()));
-        QCOMPARE(resumed->sortedPlayers().at(resumed->expandedIndex()), last);
+        QCOMPARE(resumed->sortedPlayers().at(view.expandedIndex()), last);
+        QVERIFY(!view.showGreenMenu());
         QTest::qWait(50);
         QCOMPARE(winner.count(), 0);
     }
@@ -345,7 +352,7 @@ private Q_SLOTS:
         PlayerList list({u"A"_s, u"B"_s});
         auto engine = makeEngine(&list, 2, GameEngine::defaultTurnDelayMs);
         engine->start();
-        engine->_applyPoints(-4);
+        engine->applyPoints(-4);
         const QString text = engine->progress().toText();
         QCOMPARE(UnfinishedGame::fromText(text), engine->progress());
         QVERIFY2(text.contains(from), qPrintable(text));
@@ -399,7 +406,7 @@ private Q_SLOTS:
             QCOMPARE(list.at(i)->shots(), shots / playerCount + (i < shots % playerCount ? 1 : 0));
 
         // After the end no press records anything.
-        engine->_applyPoints(-8);
+        engine->applyPoints(-8);
         if (engine->finished()) {
             QVERIFY(!engine->inputLocked());
             QCOMPARE(list.at(0)->shots(), rounds);
@@ -438,10 +445,10 @@ private Q_SLOTS:
         engine->start();
         QCOMPARE(due.count(), 1); // the check after the first frame
 
-        QTEST(engine->_checkAndShowFairPlayWarning(), "shown");
+        QTEST(engine->checkAndShowFairPlayWarning(), "shown");
         QTEST(warning.count() == 1, "shown");
         QTEST(engine->fairPlayWarningShown(), "shown");
-        QVERIFY(!engine->_checkAndShowFairPlayWarning()); // once per turn
+        QVERIFY(!engine->checkAndShowFairPlayWarning()); // once per turn
     }
 
     void fairPlayLeaderOnlyOncePerTurn()
@@ -452,11 +459,11 @@ private Q_SLOTS:
         auto engine = makeEngine(&list, 1);
         QSignalSpy due(engine.get(), &GameEngine::fairPlayCheckDue);
         engine->start();
-        QVERIFY(engine->_checkAndShowFairPlayWarning());
+        QVERIFY(engine->checkAndShowFairPlayWarning());
         shoot(*engine, 0);
         QCOMPARE(due.count(), 2); // again after the turn change
         QVERIFY(!engine->fairPlayWarningShown());
-        QVERIFY(!engine->_checkAndShowFairPlayWarning()); // Ben does not lead
+        QVERIFY(!engine->checkAndShowFairPlayWarning()); // Ben does not lead
     }
 
     void playoffLeaderboard()
@@ -466,10 +473,12 @@ private Q_SLOTS:
         list.at(1)->addShot(-10, u"x"_s);
         list.at(2)->addShot(-3, u"x"_s);
         auto engine = makePlayoffEngine(&list, PlayerList::toVariantList({list.at(0), list.at(1)}), 1, m_start, 1);
+        GameScreenState view;
+        view.setEngine(engine.get());
         engine->start();
         // What each row shows: name, score text, tag, whether it opens.
-        const auto rows = [&engine] {
-            const LeaderboardModel *model = engine->leaderboard();
+        const auto rows = [&view] {
+            const LeaderboardModel *model = view.leaderboard();
             QStringList shown;
             for (int i = 0; i < model->rowCount(); ++i) {
                 const QModelIndex at = model->index(i);
@@ -481,20 +490,53 @@ private Q_SLOTS:
             return shown;
         };
         QCOMPARE(rows(), (QStringList{u"A 0 tag"_s, u"B 0 tag"_s, u"C -3"_s}));
-        QSignalSpy changed(engine->leaderboard(), &QAbstractItemModel::dataChanged);
-        QSignalSpy reset(engine->leaderboard(), &QAbstractItemModel::modelReset);
+        QSignalSpy changed(view.leaderboard(), &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(view.leaderboard(), &QAbstractItemModel::modelReset);
         shoot(*engine, -1);
         QCOMPARE(rows(), (QStringList{u"A -1 tag opens"_s, u"B 0 tag"_s, u"C -3"_s}));
         QVERIFY(!changed.isEmpty());
         QCOMPARE(reset.count(), 0);
         QCOMPARE(namesOf(engine->property("sortedPlayers").toList()), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
-        QCOMPARE(engine->expandedIndex(), 0);
+        QCOMPARE(view.expandedIndex(), 0);
         shoot(*engine, -4);
         QCOMPARE(namesOf(engine->property("sortedPlayers").toList()), (QStringList{u"B"_s, u"A"_s, u"C"_s}));
         QCOMPARE(rows(), (QStringList{u"B -4 tag opens"_s, u"A -1 tag opens"_s, u"C -3"_s}));
-        QCOMPARE(engine->expandedIndex(), 0); // B's row, at its new place
+        QCOMPARE(view.expandedIndex(), 0); // B's row, at its new place
         QCOMPARE(engine->holesPlayed(list.at(2)), 0);
         QVERIFY(!engine->canExpand(list.at(2))); // not in the playoff
+    }
+
+    // A tap opens or closes a row that can open and does nothing else; a
+    // correction that reorders leaves the open position where it is.
+    void rowTaps_data()
+    {
+        QTest::addColumn<QList<int>>("taps");
+        QTest::addColumn<int>("open");
+        QTest::newRow("none") << QList<int>{} << 0;              // the shooter's row after the turn
+        QTest::newRow("close") << QList<int>{0} << -1;
+        QTest::newRow("reopen") << QList<int>{0, 0} << 0;
+        QTest::newRow("other row") << QList<int>{2} << 2;
+        QTest::newRow("no shot yet") << QList<int>{1} << 0;      // Carl has not shot
+        QTest::newRow("outside") << QList<int>{-1, 3} << 0;
+    }
+    void rowTaps()
+    {
+        QFETCH(QList<int>, taps);
+        QFETCH(int, open);
+        PlayerList list({u"Anna"_s, u"Ben"_s, u"Carl"_s});
+        auto engine = makeEngine(&list, 2);
+        GameScreenState view;
+        view.setEngine(engine.get());
+        engine->start();
+        shootAll(*engine, {1, -4}); // Ben, Carl, Anna
+        for (int position : taps)
+            view.toggleRow(position);
+        QCOMPARE(view.expandedIndex(), open);
+        for (int i = 0; i < view.leaderboard()->rowCount(); ++i)
+            QCOMPARE(view.leaderboard()->index(i).data(LeaderboardModel::OpenRole).toBool(), i == open);
+
+        engine->correctShot(list.at(0), 0, -8); // Anna now first
+        QCOMPARE(view.expandedIndex(), open);
     }
 
     void tiesAndPlayoffs_data()
@@ -535,7 +577,7 @@ private Q_SLOTS:
         PlayerList list(names);
         auto engine = makeEngine(&list, rounds);
         engine->start();
-        const QDateTime start = engine->startTime();
+        const QDateTime start = engine->gameStartTime();
         QSignalSpy playoff(engine.get(), &GameEngine::playoffRequired);
         QSignalSpy winner(engine.get(), &GameEngine::winnerDecided);
         shootAll(*engine, regular);

@@ -62,7 +62,7 @@ int playGames(const QString &folder, const QString &tag, int games)
         engine.setStorage(&storage);
         engine.start();
         for (const int points : {-4, 0}) {
-            engine._applyPoints(points);
+            engine.applyPoints(points);
             while (engine.inputLocked())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }

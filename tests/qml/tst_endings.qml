@@ -146,8 +146,8 @@ Item {
             });
             const confetti = screen.confetti;
             confetti.emissionMs = 400;
-            compare(screen._slideAnim, 0);
-            compare(screen._fadeAnim, 0);
+            compare(screen.slideAnim, 0);
+            compare(screen.fadeAnim, 0);
             verify(!confetti.running);
             tryVerify(() => confetti.running && confetti.emitting, 500);
             findChild(confetti, "controllerTop").burst();
@@ -155,8 +155,8 @@ Item {
             // Emission is over; the pieces in the air go on falling.
             verify(!confetti.empty);
             verify(confetti.running);
-            tryCompare(screen, "_slideAnim", 1, 1500);
-            compare(screen._fadeAnim, 1);
+            tryCompare(screen, "slideAnim", 1, 1500);
+            compare(screen.fadeAnim, 1);
             // No piece lives longer than 9 s.
             tryVerify(() => !confetti.running, 10000);
 

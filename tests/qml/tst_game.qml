@@ -29,7 +29,7 @@ Item {
             tryVerify(() => shell.stack.currentItem && shell.stack.currentItem.objectName === "welcomeScreen");
             mouseClick(findChild(shell.stack.currentItem, "startButton"));
             tryVerify(() => shell.stack.currentItem.objectName === "setupScreen" && !shell.stack.busy);
-            shell.startGame(names, holes);
+            shell.routes().startGame(names, holes);
             tryVerify(() => shell.stack.currentItem.objectName === "gameScreen" && !shell.stack.busy);
             return shell;
         }
@@ -37,19 +37,19 @@ Item {
         // One shot for the current player; waits until the turn has passed.
         function shoot(game, points) {
             const engine = game.engine;
-            const before = engine._totalShots;
+            const before = engine.totalShots;
             const names = { "-8": "btnHoleInOne", "-4": "btnFlag", "-3": "btnYellow", "-2": "btnOrange",
                             "-1": "btnGreenOut", "0": "btnFairway", "1": "btnBunker", "2": "btnWater" };
             if (points < 0) {
                 mouseClick(findChild(game, "btnGreen"));
-                tryCompare(engine, "_showGreenMenu", true);
+                tryCompare(game.screenState, "showGreenMenu", true);
             }
             const button = findChild(game, names[String(points)]);
             tryVerify(() => button.visible && button.enabled);
             mouseClick(button);
-            verify(engine._inputLocked);
-            tryCompare(engine, "_inputLocked", false, 2000);
-            compare(engine._totalShots, before + 1);
+            verify(engine.inputLocked);
+            tryCompare(engine, "inputLocked", false, 2000);
+            compare(engine.totalShots, before + 1);
         }
 
         function init() {
@@ -92,7 +92,7 @@ Item {
             mouseClick(findChild(game, "btnBunker"));
             compare(game.players.at(0).shots, 1);
             compare(game.engine.currentPlayer.name, "Ann");
-            tryCompare(game.engine, "_inputLocked", false, 2000);
+            tryCompare(game.engine, "inputLocked", false, 2000);
             compare(game.engine.currentPlayer.name, "Bob");
             compare(game.players.at(0).score, 0);
             compare(game.players.at(1).shots, 0);
@@ -104,10 +104,10 @@ Item {
             mouseClick(findChild(game, "btnGreen"));
             tryCompare(findChild(game, "btnBack"), "visible", true);
             mouseClick(findChild(game, "btnBack"));
-            tryCompare(game.engine, "_showGreenMenu", false);
+            tryCompare(game.screenState, "showGreenMenu", false);
             mouseClick(findChild(game, "btnGreen"));
-            compare(game.engine._showGreenMenu, true);
-            compare(game.engine._totalShots, 0);
+            compare(game.screenState.showGreenMenu, true);
+            compare(game.engine.totalShots, 0);
             compare(game.engine.currentPlayer.name, "Ann");
         }
 
@@ -118,7 +118,7 @@ Item {
             fairway.forceActiveFocus();
             keyClick(Qt.Key_Space);
             compare(game.players.at(0).shots, 1);
-            tryCompare(game.engine, "_inputLocked", false, 2000);
+            tryCompare(game.engine, "inputLocked", false, 2000);
             fairway.forceActiveFocus();
             keyClick(Qt.Key_Return);
             compare(game.players.at(1).shots, 1);
@@ -173,7 +173,7 @@ Item {
             for (const points of [0, 1, 2, 1])
                 shoot(game, points);
             // Bob's row (second) is open on his newest shot.
-            compare(game.engine._expandedIndex, 1);
+            compare(game.screenState.expandedIndex, 1);
             const row = findChild(game, "row1");
             const footer = findChild(row.parent, "historyFooter");
             compare(footer.text, "+ 1 hist.");
@@ -183,7 +183,7 @@ Item {
             tryVerify(() => findChild(row.parent, "shotLine1"));
             compare(footer.text, "Close");
             shoot(game, -1); // Ann's third shot
-            const reopened = findChild(game, "row" + game.engine._expandedIndex);
+            const reopened = findChild(game, "row" + game.screenState.expandedIndex);
             compare(reopened.text, "Ann");
             tryCompare(findChild(reopened.parent, "historyFooter"), "text", "+ 2 hist.");
             verify(!findChild(reopened.parent, "shotLine1"));
@@ -332,7 +332,7 @@ Item {
             // Ann's row is second; open it and press her only shot.
             const row = findChild(game, "row1");
             mouseClick(row);
-            tryCompare(game.engine, "_expandedIndex", 1);
+            tryCompare(game.screenState, "expandedIndex", 1);
             const line = findChild(row.parent, "shotLine0");
             verify(line);
             mouseClick(line);

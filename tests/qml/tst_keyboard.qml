@@ -76,9 +76,9 @@ Item {
 
         // Presses the focused scoring button and waits until the turn has passed.
         function shoot(game, key) {
-            const before = game.engine._totalShots;
+            const before = game.engine.totalShots;
             keyClick(key);
-            tryVerify(() => game.engine._totalShots === before + 1, 3000, "the shot counted");
+            tryVerify(() => game.engine.totalShots === before + 1, 3000, "the shot counted");
         }
 
         function waitForDialog(game, name) {
@@ -183,7 +183,7 @@ Item {
             // his row opens with Enter, his shot line opens the dialog, the arrows choose.
             tabTo(item => item && item.objectName === "row1" && item.text === "Bob");
             keyClick(Qt.Key_Return);
-            tryCompare(game.engine, "_expandedIndex", 1);
+            tryCompare(game.screenState, "expandedIndex", 1);
             tabTo("shotLine0");
             keyClick(Qt.Key_Return);
             const correction = waitForDialog(game, "scoreCorrectionDialog");
@@ -319,7 +319,7 @@ Item {
             waitForFocus("startButton");
             keyClick(Qt.Key_Return);
             waitForTop(shell, "setupScreen");
-            shell.startGame(["Ann", "Bob"], 3);
+            shell.routes().startGame(["Ann", "Bob"], 3);
             let game = waitForTop(shell, "gameScreen");
             waitForFocus("btnGreen");
             tabTo("btnFairway");
@@ -349,7 +349,7 @@ Item {
             keyClick(Qt.Key_Return);
             game = waitForTop(shell, "gameScreen");
             compare(game.engine.currentPlayer.name, "Bob");
-            compare(game.engine._totalShots, 1);
+            compare(game.engine.totalShots, 1);
             waitForFocus("btnGreen");
         }
 

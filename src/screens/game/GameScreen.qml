@@ -26,6 +26,7 @@ Page {
 
     readonly property AppLocalizations l10n: root.provider.localizations
     readonly property alias engine: engine
+    readonly property alias screenState: screenState
     readonly property string _titleText: root.isPlayoff ? "PLAYOFF – Round " + root.playoffRound
                                                         : root.l10n.t("app_title")
     // Not drawn: the name screen readers give the screen.
@@ -94,7 +95,7 @@ Page {
     }
     // The first button of the grid on show.
     function _focusScoring() {
-        (engine._showGreenMenu ? greenMenu.firstButton : mainMenu.firstButton).forceActiveFocus();
+        (screenState.showGreenMenu ? greenMenu.firstButton : mainMenu.firstButton).forceActiveFocus();
     }
     // A grid switch hides the pressed button: the focus moves to the grid now
     // shown, unless it is elsewhere (title bar, leaderboard, a dialog).
@@ -157,6 +158,11 @@ Page {
         onWinnerDecided: (wonInPlayoff, playoffWinner) => root.winnerDecided(wonInPlayoff, playoffWinner)
         onPlayoffRequired: (tied, round, start, regular) => root.playoffRequired(tied, round, start, regular)
     }
+    // Which grid shows and which leaderboard row is open: the screen's own, beside the rules.
+    GameScreenState {
+        id: screenState
+        engine: root.engine
+    }
     Component.onCompleted: {
         if (root.activePlayers !== undefined)
             engine.activePlayers = root.activePlayers;
@@ -172,7 +178,7 @@ Page {
         enabled: false
         function onFrameSwapped() {
             frameWatch.enabled = false;
-            engine._checkAndShowFairPlayWarning();
+            engine.checkAndShowFairPlayWarning();
         }
     }
 
@@ -314,12 +320,12 @@ Page {
             MainMenuGrid {
                 id: mainMenu
                 objectName: "mainMenu"
-                shown: !engine._showGreenMenu
+                shown: !screenState.showGreenMenu
             }
             GreenMenuGrid {
                 id: greenMenu
                 objectName: "greenMenu"
-                shown: engine._showGreenMenu
+                shown: screenState.showGreenMenu
             }
         }
 
@@ -332,7 +338,7 @@ Page {
         Leaderboard {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            engine: root.engine
+            screenState: root.screenState
             l10n: root.l10n
             isPlayoff: root.isPlayoff
             chevronColor: root.schemeChevron
@@ -410,28 +416,28 @@ Page {
                 tint: "#FF00C853"
                 glyph: Icons.arrowForward
                 showArrow: true
-                onClicked: engine._showGreenMenu = true
+                onClicked: screenState.showGreenMenu = true
             }
             CategoryButton {
                 objectName: "btnFairway"
                 category: "fairway"
                 title: root.l10n.t("fairway")
                 glyph: Icons.grass
-                onScored: points => engine._applyPoints(points)
+                onScored: points => engine.applyPoints(points)
             }
             CategoryButton {
                 objectName: "btnBunker"
                 category: "bunker"
                 title: root.l10n.t("bunker")
                 glyph: Icons.warning
-                onScored: points => engine._applyPoints(points)
+                onScored: points => engine.applyPoints(points)
             }
             CategoryButton {
                 objectName: "btnWater"
                 category: "water"
                 title: root.l10n.t("water")
                 glyph: Icons.water
-                onScored: points => engine._applyPoints(points)
+                onScored: points => engine.applyPoints(points)
             }
         }
     }
@@ -454,21 +460,21 @@ Page {
                     category: "green_flag"
                     title: "Flag\ncircle"
                     glyph: Icons.flag
-                    onScored: points => engine._applyPoints(points)
+                    onScored: points => engine.applyPoints(points)
                 }
                 CategoryButton {
                     objectName: "btnYellow"
                     category: "green_yellow"
                     title: "Yellow\ncircle"
                     glyph: Icons.flag
-                    onScored: points => engine._applyPoints(points)
+                    onScored: points => engine.applyPoints(points)
                 }
                 CategoryButton {
                     objectName: "btnOrange"
                     category: "green_orange"
                     title: "Orange\ncircle"
                     glyph: Icons.flag
-                    onScored: points => engine._applyPoints(points)
+                    onScored: points => engine.applyPoints(points)
                 }
             }
             RowLayout {
@@ -481,7 +487,7 @@ Page {
                     category: "green_out"
                     title: "On the green,"
                     glyph: Icons.outlinedFlag
-                    onScored: points => engine._applyPoints(points)
+                    onScored: points => engine.applyPoints(points)
                 }
                 CategoryButton {
                     objectName: "btnHoleInOne"
@@ -490,7 +496,7 @@ Page {
                     glyph: Icons.star
                     highlighted: true
                     iconColor: "white"
-                    onScored: points => engine._applyPoints(points)
+                    onScored: points => engine.applyPoints(points)
                 }
             }
             GridBackButton {
@@ -498,7 +504,7 @@ Page {
                 text: root.l10n.t("back")
                 Layout.fillWidth: true
                 Layout.preferredHeight: 46
-                onClicked: engine._showGreenMenu = false
+                onClicked: screenState.showGreenMenu = false
             }
         }
     }

@@ -5,10 +5,10 @@ import QtQuick.Layouts
 import MarrowbyTrevanto
 
 // The live leaderboard under the scoring buttons: its band, column headings
-// and one entry per position of the engine's leaderboard model.
+// and one entry per position of the screen's leaderboard model.
 ColumnLayout {
     id: root
-    required property GameEngine engine
+    required property GameScreenState screenState
     required property AppLocalizations l10n
     required property bool isPlayoff
     // The scheme colours of the mode (regular or playoff).
@@ -90,7 +90,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         clip: true
-        model: root.engine.leaderboard
+        model: root.screenState.leaderboard
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {
             id: leaderboardBar
@@ -126,7 +126,7 @@ ColumnLayout {
             focusPolicy: entry.canOpen ? Qt.StrongFocus : Qt.NoFocus
             onClicked: {
                 if (entry.canOpen)
-                    root.engine.toggleRow(entry.index);
+                    root.screenState.toggleRow(entry.index);
             }
 
             background: Rectangle {
@@ -234,14 +234,14 @@ ColumnLayout {
                     PlainButton {
                         id: footer
                         objectName: "historyFooter"
-                        readonly property bool showAll: root.engine.leaderboard.showAll
+                        readonly property bool showAll: root.screenState.leaderboard.showAll
                         visible: entry.shotCount >= 2
                         width: parent.width
                         height: visible ? footerRow.implicitHeight + 12 : 0
                         text: footer.showAll ? root.l10n.t("close")
                                              : "+ " + (entry.shotCount - 1) + " " + root.l10n.t("hist_col").toLowerCase()
                         Accessible.name: footer.text
-                        onClicked: root.engine.leaderboard.showAll = !footer.showAll
+                        onClicked: root.screenState.leaderboard.showAll = !footer.showAll
 
                         Rectangle {
                             anchors.fill: parent

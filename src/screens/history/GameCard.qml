@@ -25,7 +25,7 @@ FocusScope {
     // A control of the card took the keyboard focus: the list shows `item`.
     signal revealRequested(Item item)
 
-    property bool _expanded: root.index === 0
+    property bool expanded: root.index === 0
     property real _slideAnim: 0.15
 
     function startEntry(delay: int) {
@@ -121,17 +121,17 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 44
                 strings: root.strings
-                expanded: root._expanded
+                expanded: root.expanded
                 winner: root.winner
                 date: root.date
-                onToggled: root._expanded = !root._expanded
+                onToggled: root.expanded = !root.expanded
                 onDeleteRequested: root.deleteRequested()
                 onControlFocused: root.revealRequested(root)
             }
 
             Rectangle {
                 objectName: "leaderboard"
-                visible: root._expanded
+                visible: root.expanded
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
@@ -147,7 +147,7 @@ FocusScope {
                     width: parent.width
 
                     Repeater {
-                        model: root._expanded ? root.players : []
+                        model: root.expanded ? root.players : []
 
                         delegate: CardPlayerRow {
                             id: playerRow

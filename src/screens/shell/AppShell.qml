@@ -4,7 +4,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import MarrowbyTrevanto
 
-// The screen stack and every move between screens.
+// The screen stack and its first screen. Where each control leads is the route
+// table's (ScreenRoutes.qml); the welcome screen only forwards its requests to it.
 Item {
     id: root
     required property GolfScoreApp app
@@ -31,18 +32,18 @@ Item {
             stack.push(welcomeComponent, {}, StackView.Immediate);
     }
 
-    // The route table to every other screen, made at first need or right after
-    // the first frame, whichever comes first. Untyped: naming its type here
-    // would load the other screens with this file.
-    property var _routes: null
+    // The route table, made at first need or right after the first frame,
+    // whichever comes first. Untyped: naming its type here would load the
+    // other screens, and the modules they import, with this file.
+    property var loadedRoutes: null
     function routes(): var {
-        if (!root._routes)
-            root._routes = Qt.createComponent("ScreenRoutes.qml").createObject(root, { shell: root });
-        return root._routes;
+        if (!root.loadedRoutes)
+            root.loadedRoutes = Qt.createComponent("ScreenRoutes.qml").createObject(root, { shell: root });
+        return root.loadedRoutes;
     }
     Connections {
         target: root.Window.window
-        enabled: root._routes === null
+        enabled: root.loadedRoutes === null
         function onFrameSwapped() {
             preload.start();
         }
@@ -53,49 +54,9 @@ Item {
         onTriggered: root.routes()
     }
 
-    // The players of the game under way; a new game drops the last one's.
-    property var gamePlayers: null
-
-    function openLanguage() {
-        stack.push(root.routes().settings, { firstLaunch: false });
-    }
-
-    // Built over several frames before it shows: created at once, the screen
-    // (cards, effects, dialogs) would hold the window still for a moment.
+    // For callers outside the screens (the history benchmark).
     function openHistory(replacing: bool) {
-        const incubator = root.routes().history.incubateObject(root, {
-            visible: false,
-            width: stack.width,
-            height: stack.height
-        }, Qt.Asynchronous);
-        const show = () => {
-            if (replacing)
-                stack.replace(incubator.object);
-            else
-                stack.push(incubator.object);
-        };
-        if (incubator.status === Component.Ready)
-            show();
-        else
-            incubator.onStatusChanged = status => {
-                if (status === Component.Ready)
-                    show();
-            };
-    }
-
-    function startGame(names, holes: int) {
-        root.gamePlayers = PlayerLists.fromNames(names);
-        stack.push(root.routes().game, { players: root.gamePlayers, totalRounds: holes });
-    }
-
-    // The game an earlier run left unfinished, on the screen that was showing,
-    // with the setup screen under it as for any game.
-    function resumeGame(offer: UnfinishedGameOffer) {
-        const players = offer.makePlayers();
-        const routes = root.routes();
-        root.gamePlayers = players;
-        stack.replace(null, [routes.setup, offer.announcesPlayoff ? routes.playoff : routes.game,
-                             offer.screenArguments(players)]);
+        root.routes().openHistory(replacing);
     }
 
     Component {
@@ -103,9 +64,9 @@ Item {
         WelcomeScreen {
             id: welcome
             provider: root.provider
-            onStartRequested: stack.replace(root.routes().setup)
-            onChangeLanguageRequested: root.openLanguage()
-            onResumeRequested: root.resumeGame(welcome.offer)
+            onStartRequested: root.routes().startFromWelcome()
+            onChangeLanguageRequested: root.routes().openLanguage()
+            onResumeRequested: root.routes().resumeGame(welcome.offer)
         }
     }
 }

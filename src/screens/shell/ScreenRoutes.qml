@@ -3,16 +3,63 @@ import QtQuick
 import QtQuick.Controls
 import MarrowbyTrevanto
 
-// The route table: every screen after the welcome screen and where each of
-// its controls leads on the shell's stack. Kept out of AppShell.qml so that
-// their types and modules (particles, shapes, …) load after the first frame
-// instead of before it.
+// The route table: every move between screens on the shell's stack, the
+// welcome screen's included, and every screen after the welcome screen. Kept
+// out of AppShell.qml so that those screens' types and modules (particles,
+// shapes, …) load after the first frame instead of before it.
 QtObject {
     id: routes
     required property AppShell shell
     // Untyped: the alias is the Material StackView, which the linter cannot match.
     readonly property var stack: routes.shell.stack
     readonly property LanguageProvider provider: routes.shell.provider
+
+    // The players of the game under way; a new game drops the last one's.
+    property var gamePlayers: null
+
+    function startFromWelcome() {
+        routes.stack.replace(routes.setup);
+    }
+
+    function openLanguage() {
+        routes.stack.push(routes.settings, { firstLaunch: false });
+    }
+
+    // Built over several frames before it shows: created at once, the screen
+    // (cards, effects, dialogs) would hold the window still for a moment.
+    function openHistory(replacing: bool) {
+        const incubator = routes.history.incubateObject(routes.shell, {
+            visible: false,
+            width: routes.stack.width,
+            height: routes.stack.height
+        }, Qt.Asynchronous);
+        const show = () => {
+            if (replacing)
+                routes.stack.replace(incubator.object);
+            else
+                routes.stack.push(incubator.object);
+        };
+        if (incubator.status === Component.Ready)
+            show();
+        else
+            incubator.onStatusChanged = status => {
+                if (status === Component.Ready)
+                    show();
+            };
+    }
+
+    function startGame(names, holes: int) {
+        routes.gamePlayers = PlayerLists.fromNames(names);
+        routes.stack.push(routes.game, { players: routes.gamePlayers, totalRounds: holes });
+    }
+
+    // The game an earlier run left unfinished, on the screen that was showing,
+    // with the setup screen under it as for any game.
+    function resumeGame(offer: UnfinishedGameOffer) {
+        routes.gamePlayers = offer.makePlayers();
+        routes.stack.replace(null, [routes.setup, offer.announcesPlayoff ? routes.playoff : routes.game,
+                                    offer.screenArguments(routes.gamePlayers)]);
+    }
 
     readonly property Component settings: Component {
         SettingsScreen {
@@ -31,10 +78,10 @@ QtObject {
     readonly property Component setup: Component {
         SetupScreen {
             provider: routes.provider
-            onLanguageRequested: routes.shell.openLanguage()
+            onLanguageRequested: routes.openLanguage()
             onAboutRequested: routes.stack.push(routes.info)
-            onHistoryRequested: routes.shell.openHistory(false)
-            onStartRequested: (names, holes) => routes.shell.startGame(names, holes)
+            onHistoryRequested: routes.openHistory(false)
+            onStartRequested: (names, holes) => routes.startGame(names, holes)
         }
     }
 
@@ -87,7 +134,7 @@ QtObject {
     readonly property Component winner: Component {
         WinnerScreen {
             provider: routes.provider
-            onClubhouseRequested: routes.shell.openHistory(true)
+            onClubhouseRequested: routes.openHistory(true)
         }
     }
 

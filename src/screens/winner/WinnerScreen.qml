@@ -42,8 +42,8 @@ Page {
 
     // Animation values, as the timeline drives them.
     property real _pulseAnim: 0.85
-    property real _slideAnim: 0
-    property real _fadeAnim: 0
+    property real slideAnim: 0
+    property real fadeAnim: 0
 
     // Forth and back without end; InOutQuad is symmetric, so the way back
     // follows the same curve.
@@ -74,7 +74,7 @@ Page {
         id: _slideController
         NumberAnimation {
             target: root
-            property: "_slideAnim"
+            property: "slideAnim"
             from: 0
             to: 1
             duration: 1000
@@ -82,7 +82,7 @@ Page {
         }
         NumberAnimation {
             target: root
-            property: "_fadeAnim"
+            property: "fadeAnim"
             from: 0
             to: 1
             duration: 1000
@@ -137,7 +137,7 @@ Page {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        opacity: root._fadeAnim
+        opacity: root.fadeAnim
 
         Flickable {
             id: flick
@@ -161,7 +161,7 @@ Page {
                 WinnerBlock {
                     Layout.fillWidth: true
                     transformOrigin: Item.Center
-                    scale: root._slideAnim
+                    scale: root.slideAnim
                     name: board.winner ? board.winner.name : ""
                     scoreText: root.l10n.t("score_label") + " : "
                                + board.formatScore(board.winner ? board.winner.score : 0)
@@ -184,7 +184,7 @@ Page {
                     Layout.alignment: Qt.AlignHCenter
                     board: root.board
                     transform: Translate {
-                        y: (1 - root._slideAnim) * podium.height / 2
+                        y: (1 - root.slideAnim) * podium.height / 2
                     }
                 }
 
