@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import MarrowbyTrevanto
 
 // Asks before a game is left. Meant to live on the window's overlay; open()
@@ -37,7 +36,10 @@ Dialog {
 
     // Screen readers announce the title; Qt itself names the popup only once
     // accessibility is switched on, and not again when the title changes.
-    Component.onCompleted: root.contentItem.parent.Accessible.name = Qt.binding(() => root.title)
+    PopupAccessibleName {
+        popup: root
+        name: root.title
+    }
 
     onAboutToShow: root._answered = false
     onAboutToHide: root._answer(false)
@@ -50,44 +52,15 @@ Dialog {
         wrapMode: Text.Wrap
     }
 
-    footer: Item {
-        implicitWidth: footerRow.implicitWidth + 32
-        implicitHeight: footerRow.implicitHeight + 16
-
-        RowLayout {
-            id: footerRow
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
-            anchors.bottomMargin: 8
-            spacing: 8
-
-            Item { Layout.fillWidth: true }
-            AppButton {
-                id: continueButton
-                objectName: "continueButton"
-                Accessible.name: continueButton.text
-                flat: true
-                // Staying is the safe answer, so Enter right after the back arrow keeps the game.
-                focus: true
-                text: root.localizations.t("continue_game")
-                font.capitalization: Font.MixedCase
-                KeyNavigation.tab: abandonButton
-                KeyNavigation.backtab: abandonButton
-                onClicked: root._answer(false)
-            }
-            AppButton {
-                id: abandonButton
-                objectName: "abandonButton"
-                Accessible.name: abandonButton.text
-                text: root.localizations.t("abandon")
-                font.capitalization: Font.MixedCase
-                Material.background: "#FFF44336"
-                Material.foreground: "white"
-                KeyNavigation.tab: continueButton
-                KeyNavigation.backtab: continueButton
-                onClicked: root._answer(true)
-            }
-        }
+    footer: DialogFooter {
+        rejectName: "continueButton"
+        rejectText: root.localizations.t("continue_game")
+        acceptName: "abandonButton"
+        acceptText: root.localizations.t("abandon")
+        acceptColor: "#FFF44336"
+        // The dialog's own text colour: the safe answer is not greyed.
+        rejectColor: root.Material.foreground
+        onRejected: root._answer(false)
+        onAccepted: root._answer(true)
     }
 }

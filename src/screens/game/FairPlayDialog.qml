@@ -36,7 +36,10 @@ Dialog {
 
     // Screen readers announce the title; Qt itself names the popup only once
     // accessibility is switched on, and not again when the title changes.
-    Component.onCompleted: root.contentItem.parent.Accessible.name = Qt.binding(() => root.title)
+    PopupAccessibleName {
+        popup: root
+        name: root.title
+    }
 
     onAboutToShow: understoodButton.tabbed = false
 

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import MarrowbyTrevanto
 
 // Asks before the game in progress is thrown away. Meant to live on the
@@ -36,7 +35,10 @@ Dialog {
     x: Math.round(((root.parent ? root.parent.width : 424) - root.width) / 2)
     y: Math.round(((root.parent ? root.parent.height : 960) - root.height) / 2)
 
-    Component.onCompleted: root.contentItem.parent.Accessible.name = Qt.binding(() => root.title)
+    PopupAccessibleName {
+        popup: root
+        name: root.title
+    }
 
     onAboutToShow: root._answered = false
     onAboutToHide: root._answer(false)
@@ -49,44 +51,15 @@ Dialog {
         wrapMode: Text.Wrap
     }
 
-    footer: Item {
-        implicitWidth: footerRow.implicitWidth + 32
-        implicitHeight: footerRow.implicitHeight + 16
-
-        RowLayout {
-            id: footerRow
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
-            anchors.bottomMargin: 8
-            spacing: 8
-
-            Item { Layout.fillWidth: true }
-            AppButton {
-                id: cancelButton
-                objectName: "discardCancelButton"
-                Accessible.name: cancelButton.text
-                flat: true
-                // Keeping the game is the safe answer, so Enter keeps it.
-                focus: true
-                text: root.localizations.t("cancel")
-                font.capitalization: Font.MixedCase
-                KeyNavigation.tab: confirmButton
-                KeyNavigation.backtab: confirmButton
-                onClicked: root._answer(false)
-            }
-            AppButton {
-                id: confirmButton
-                objectName: "discardConfirmButton"
-                Accessible.name: confirmButton.text
-                text: root.confirmText
-                font.capitalization: Font.MixedCase
-                Material.background: "#FFF44336"
-                Material.foreground: "white"
-                KeyNavigation.tab: cancelButton
-                KeyNavigation.backtab: cancelButton
-                onClicked: root._answer(true)
-            }
-        }
+    footer: DialogFooter {
+        rejectName: "discardCancelButton"
+        rejectText: root.localizations.t("cancel")
+        acceptName: "discardConfirmButton"
+        acceptText: root.confirmText
+        acceptColor: "#FFF44336"
+        // The dialog's own text colour: the safe answer is not greyed.
+        rejectColor: root.Material.foreground
+        onRejected: root._answer(false)
+        onAccepted: root._answer(true)
     }
 }
