@@ -280,15 +280,19 @@ void GameEngine::stop()
 void GameEngine::abandon()
 {
     stop();
-    Storage *store = storage();
-    if (!m_started || !store)
+    if (m_started)
+        forgetGameInProgress(storage(), m_startTime.toMSecsSinceEpoch());
+}
+
+void GameEngine::forgetGameInProgress(Storage *store, qint64 started)
+{
+    if (!store)
         return;
-    const qint64 key = m_startTime.toMSecsSinceEpoch();
     store->run(
         store,
-        [key](HistoryDatabase &db) {
+        [started](HistoryDatabase &db) {
             QString error;
-            return db.removeUnfinished(key, &error) ? QString() : error;
+            return db.removeUnfinished(started, &error) ? QString() : error;
         },
         [](const QString &error) {
             if (!error.isEmpty())

@@ -103,6 +103,9 @@ public:
     Q_INVOKABLE void stop();
     // The user gave the game up: stop(), and the game in progress is forgotten.
     Q_INVOKABLE void abandon();
+    // Forgets the kept game in progress that started at `started` (ms since
+    // the epoch), off this thread; a failure is logged. Another game stays.
+    static void forgetGameInProgress(Storage *store, qint64 started);
 
     // Where play stands, as kept after every change.
     UnfinishedGame progress() const;

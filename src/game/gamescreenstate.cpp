@@ -62,8 +62,7 @@ void GameScreenState::openShooterRow(Player *shooter)
     const QList<Player *> sorted = m_engine->sortedPlayers();
     const auto found = std::find_if(sorted.cbegin(), sorted.cend(),
                                     [shooter](const Player *p) { return p->name() == shooter->name(); });
-    const bool hasShots = m_engine->isPlayoff() ? !shooter->playoffHistory().isEmpty() : !shooter->history().isEmpty();
-    setExpandedIndex(hasShots && found != sorted.cend() ? int(found - sorted.cbegin()) : noRow);
+    setExpandedIndex(m_engine->canExpand(shooter) && found != sorted.cend() ? int(found - sorted.cbegin()) : noRow);
 }
 
 void GameScreenState::followEngine()

@@ -1,6 +1,6 @@
 #include "unfinishedgameoffer.h"
 
-#include "platform/debuglog.h"
+#include "gameengine.h"
 #include "platform/historydatabase.h"
 #include "platform/storage.h"
 #include "playerlist.h"
@@ -53,18 +53,7 @@ void UnfinishedGameOffer::discard()
     const qint64 key = m_game->key();
     m_game.reset();
     Q_EMIT changed();
-    if (Storage *store = storage()) {
-        store->run(
-            store,
-            [key](HistoryDatabase &db) {
-                QString error;
-                return db.removeUnfinished(key, &error) ? QString() : error;
-            },
-            [](const QString &error) {
-                if (!error.isEmpty())
-                    debugLog(lcHistory(), u"ERROR forgetting the game in progress: "_s + error);
-            });
-    }
+    GameEngine::forgetGameInProgress(storage(), key);
 }
 
 PlayerList *UnfinishedGameOffer::makePlayers() const
