@@ -18,6 +18,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,6 +36,11 @@ QStringList gameTexts(int games)
         texts << BenchGames::gameText(i);
     return texts;
 }
+
+// The pause before the save and before the reference insert alike: a write
+// after an idle pause takes about three times as long as one in a busy loop
+// (caches and an idle processor), so both are timed from the same state.
+constexpr int idleBeforeSaveMs = 200;
 
 // When the log said the game was stored, in the clock of the last press.
 QElapsedTimer *pressClock = nullptr;
@@ -86,7 +92,7 @@ SaveTimes playAndTimeSave(Storage &storage)
         for (int p = 0; p < 4; ++p) {
             const bool last = hole == 17 && p == 3;
             // The last press waits for its write as the turn delay would.
-            engine.setTurnDelay(last ? 200 : 0);
+            engine.setTurnDelay(last ? idleBeforeSaveMs : 0);
             QElapsedTimer press;
             press.start();
             engine.applyPoints(p == 0 ? -4 : others[(hole + p) % 4]);
@@ -181,7 +187,7 @@ int main(int argc, char *argv[])
     const QString text = BenchGames::gameText(games);
 
     // The reference: the same text inserted alone by a connection of its own,
-    // with the same journal and sync settings.
+    // with the same journal and sync settings, after the same idle pause.
     QSqlDatabase bare = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"bare"_s);
     bare.setDatabaseName(storage.historyPath());
     if (!bare.open())
@@ -203,6 +209,7 @@ int main(int argc, char *argv[])
         pressCalls.insert(pressCalls.end(), save.pressCalls.begin(), save.pressCalls.end());
         kept.insert(kept.end(), save.kept.begin(), save.kept.end());
         insert.bindValue(0, text);
+        QThread::msleep(idleBeforeSaveMs);
         QElapsedTimer clock;
         clock.start();
         if (!insert.exec())
