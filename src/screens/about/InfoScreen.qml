@@ -116,29 +116,19 @@ Page {
     header: Item {
         implicitHeight: 56
 
-        ToolButton {
+        IconToolButton {
             objectName: "backButton"
             anchors.left: parent.left
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: root.l10n.t("back")
-            display: AbstractButton.IconOnly
             // The screen opens with the focus here: Enter goes back, Tab goes on to the links.
             focus: true
             Accessible.role: Accessible.Button
-            Accessible.name: text
-            Accessible.onPressAction: clicked()
-            contentItem: MaterialIcon {
-                icon: Icons.arrowBack
-                size: 20
-                color: "#B3FFFFFF"
-            }
+            glyph: Icons.arrowBack
+            iconSize: 20
+            iconColor: "#B3FFFFFF"
             onClicked: root.backRequested()
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
-            ToolTip.visible: hovered || visualFocus
-            ToolTip.delay: 500
-            ToolTip.text: text
         }
         Text {
             objectName: "aboutTitle"

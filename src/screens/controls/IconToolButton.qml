@@ -8,6 +8,7 @@ ToolButton {
     id: root
     property string glyph
     property color iconColor: "white"
+    property real iconSize: 24
 
     display: AbstractButton.IconOnly
     Accessible.name: root.text
@@ -24,6 +25,7 @@ ToolButton {
 
     contentItem: MaterialIcon {
         icon: root.glyph
+        size: root.iconSize
         color: root.iconColor
     }
 }

@@ -175,12 +175,7 @@ Page {
 
         // Keeps the focused control in view when moving through the form by keyboard.
         function reveal(item: Item) {
-            const pos = item.mapToItem(column, 0, 0);
-            const top = pos.y + 16;
-            if (top < flick.contentY)
-                flick.contentY = Math.max(0, top - 16);
-            else if (top + item.height > flick.contentY + flick.height)
-                flick.contentY = Math.min(flick.contentHeight - flick.height, top + item.height - flick.height + 16);
+            Scrolling.reveal(flick, item, 16, 0);
         }
 
         ColumnLayout {
