@@ -172,21 +172,50 @@ Page {
         }
     }
 
-    // Above START, over the free space under the centre block, which keeps its place.
-    ResumeCard {
+    // Above START, over the free space under the centre block, which keeps its
+    // place. Made only once a game is offered (after the first frame), so the
+    // first frame does not wait for it.
+    Loader {
         id: resumeCard
-        visible: offer.available
-        offer: root.offer
-        localizations: root.l10n
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 32
         anchors.rightMargin: 32
         y: column.y + startButton.y + startButton.topInset - height - 20
-        opacity: offer.available ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
-        onResumeRequested: root.resumeRequested()
-        onDiscardRequested: root._discard()
+        opacity: 0
+        NumberAnimation {
+            id: resumeCardFade
+            target: resumeCard
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: 200
+            easing.type: Easing.OutCubic
+        }
+        function follow() {
+            if (!offer.available)
+                resumeCard.source = "";
+            else if (!resumeCard.item)
+                resumeCard.setSource("ResumeCard.qml", { offer: root.offer, localizations: root.l10n });
+        }
+        onLoaded: resumeCardFade.restart()
+        Component.onCompleted: resumeCard.follow()
+        Connections {
+            target: offer
+            function onChanged() {
+                resumeCard.follow();
+            }
+        }
+        Connections {
+            target: resumeCard.item
+            ignoreUnknownSignals: true
+            function onResumeRequested() {
+                root.resumeRequested();
+            }
+            function onDiscardRequested() {
+                root._discard();
+            }
+        }
     }
 
     // Below the badge: the centre block sits midway between the badge and START.
