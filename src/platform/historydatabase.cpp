@@ -179,11 +179,13 @@ QSqlQuery *HistoryDatabase::prepared(const QString &statement, QString *error)
     return found->second.get();
 }
 
-bool HistoryDatabase::execPrepared(const QString &statement, QString *error)
+bool HistoryDatabase::execPrepared(const QString &statement, QString *error, const QVariantList &values)
 {
     QSqlQuery *query = prepared(statement, error);
     if (!query)
         return false;
+    for (int i = 0; i < values.size(); ++i)
+        query->bindValue(i, values.at(i));
     if (query->exec())
         return true;
     m_lastErrorWasDamage = isDamage(query->lastError());
@@ -662,15 +664,7 @@ qint64 HistoryDatabase::unreadableCount()
 
 bool HistoryDatabase::deleteUnfinished(qint64 started, QString *error)
 {
-    QSqlQuery *query = prepared(u"DELETE FROM unfinished_game WHERE started = ?"_s, error);
-    if (!query)
-        return false;
-    query->bindValue(0, started);
-    if (query->exec())
-        return true;
-    if (error)
-        *error = errorText(query->lastError());
-    return false;
+    return execPrepared(u"DELETE FROM unfinished_game WHERE started = ?"_s, error, {started});
 }
 
 bool HistoryDatabase::saveUnfinished(qint64 started, const QString &text, QString *error)
@@ -681,17 +675,8 @@ bool HistoryDatabase::saveUnfinished(qint64 started, const QString &text, QStrin
         return false;
     }
     // After every press: prepared once.
-    QSqlQuery *query = prepared(u"INSERT OR REPLACE INTO unfinished_game (id, started, text) VALUES (1, ?, ?)"_s,
-                                error);
-    if (!query)
-        return false;
-    query->bindValue(0, started);
-    query->bindValue(1, text);
-    if (query->exec())
-        return true;
-    if (error)
-        *error = errorText(query->lastError());
-    return false;
+    return execPrepared(u"INSERT OR REPLACE INTO unfinished_game (id, started, text) VALUES (1, ?, ?)"_s, error,
+                        {started, text});
 }
 
 bool HistoryDatabase::removeUnfinished(qint64 started, QString *error)

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include "game/playerstatistics.h"
 #include "game/unfinishedgame.h"
@@ -130,7 +131,8 @@ private:
     bool exec(const QString &statement, QString *error = nullptr);
     // The statement prepared once for this connection; null when it cannot be.
     QSqlQuery *prepared(const QString &statement, QString *error = nullptr);
-    bool execPrepared(const QString &statement, QString *error = nullptr);
+    // Runs that statement with `values` bound in order.
+    bool execPrepared(const QString &statement, QString *error = nullptr, const QVariantList &values = {});
     bool deleteUnfinished(qint64 started, QString *error);
     class Inserter;
     void log(const QString &line) { m_log.append(line); }
