@@ -188,7 +188,9 @@ bool GameEngine::canExpand(Player *player) const
 
 void GameEngine::correctShot(Player *player, int k, int points)
 {
-    if (m_isPlayoff || !player || k < 0 || k >= player->history().size() || !PointsTable::byPoints(points))
+    // Once the end has begun the scores are the record's: a late correction
+    // would make the winner screen and the stored game disagree.
+    if (m_finished || m_stopped || m_isPlayoff || !player || k < 0 || k >= player->history().size() || !PointsTable::byPoints(points))
         return;
     const ShotEntry &entry = player->history().at(k);
     if (entry.points != points

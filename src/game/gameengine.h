@@ -124,7 +124,8 @@ public:
     // Whether the player's leaderboard row can be opened.
     Q_INVOKABLE bool canExpand(Player *player) const;
     // A confirmed correction of entry `k` (0 is the newest) of the player's
-    // game history; the label follows the current language. Regular play only.
+    // game history; the label follows the current language. Regular play only,
+    // and refused once the end has begun.
     Q_INVOKABLE void correctShot(Player *player, int k, int points);
 
     Q_INVOKABLE bool shouldShowFairPlayWarning() const;

@@ -236,6 +236,39 @@ private Q_SLOTS:
         QCOMPARE(storedHistory().size(), 1);
     }
 
+    // A game ends once: a correction lands before the end (and the end uses
+    // it) or is refused; the record agrees with the scores left on screen,
+    // and nothing stays kept as in progress.
+    void correctionAroundTheEnd_data()
+    {
+        QTest::addColumn<bool>("afterEnd");
+        QTest::addColumn<QString>("winner");
+        QTest::addColumn<int>("annScore");
+        QTest::newRow("within the turn delay") << false << u"Bob"_s << 2;
+        QTest::newRow("once the end has begun") << true << u"Ann"_s << -4;
+    }
+    void correctionAroundTheEnd()
+    {
+        QFETCH(bool, afterEnd);
+        QFETCH(QString, winner);
+        QFETCH(int, annScore);
+        PlayerList list({u"Ann"_s, u"Bob"_s});
+        auto engine = makeEngine(&list, 1);
+        engine->start();
+        shoot(*engine, -4);
+        engine->applyPoints(0); // the last shot; the end follows the turn delay
+        if (afterEnd)
+            QTRY_VERIFY(engine->finished());
+        engine->correctShot(list.at(0), 0, 2);
+        QTRY_VERIFY(engine->finished());
+        QCOMPARE(list.at(0)->score(), annScore);
+        const QStringList stored = storedHistory();
+        QCOMPARE(stored.size(), 1);
+        const QString start = u"{\"date\":\"07/03/2026 17:20\",\"winner\":\""_s + winner + u'"';
+        QVERIFY2(stored.first().startsWith(start), qPrintable(stored.first()));
+        QVERIFY(!kept());
+    }
+
     // Abandon forgets the game in progress; a screen merely left keeps it.
     void abandonForgetsGameInProgress()
     {

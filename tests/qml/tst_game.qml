@@ -354,6 +354,29 @@ Item {
             compare(game.engine.currentPlayer.name, "Ann");
         }
 
+        // A correction still open when the end begins goes without a change:
+        // the winner screen and the stored record agree.
+        function test_correctionOpenAtTheEnd() {
+            const shell = startGame(["Ann", "Bob"], 1);
+            const game = shell.stack.currentItem;
+            const ann = game.players.at(0);
+            shoot(game, -4);
+            const row = findChild(game, "row0"); // Ann's, open on her shot
+            tryCompare(game.screenState, "expandedIndex", 0);
+            mouseClick(findChild(row.parent, "shotLine0"));
+            const dialog = openDialogNamed(game, "scoreCorrectionDialog");
+            dialogPart(dialog, "choiceBox").currentIndex = 7; // Water, +2
+            game.engine.applyPoints(0); // Bob's last shot, taken as the dialog stays open
+            tryCompare(game.engine, "finished", true, 3000);
+            tryVerify(() => !game || !game.openDialog);
+            compare(ann.score, -4);
+            tryVerify(() => shell.stack.currentItem.objectName === "winnerScreen" && !shell.stack.busy);
+            const stored = TestSupport.storedGames();
+            compare(stored.length, 1);
+            compare(JSON.parse(stored[0]).winner, "Ann");
+            compare(TestSupport.keptGameInProgress(), "");
+        }
+
         function test_fairPlay_data() {
             return [
                 { tag: "lead of 4", first: -4, shown: true },

@@ -96,6 +96,17 @@ public:
         Storage::shared()->wait();
         return texts;
     }
+    // The kept game in progress as stored, or "" when none is kept.
+    Q_INVOKABLE QString keptGameInProgress() const
+    {
+        QString text;
+        Storage::shared()->run([&text](HistoryDatabase &db) {
+            if (const auto game = db.unfinishedGame())
+                text = game->toText();
+        });
+        Storage::shared()->wait();
+        return text;
+    }
     Q_INVOKABLE bool storeGames(const QStringList &texts)
     {
         bool stored = false;

@@ -54,7 +54,7 @@ Page {
     function _onWillPop() {
         const dialog = abandonComponent.createObject(root.Overlay.overlay) as AbandonDialog;
         dialog.answered.connect(leave => {
-            if (!leave || !root)
+            if (!leave || !root || engine.finished)
                 return;
             // Leaving wins over a turn that is about to pass: from here on
             // this screen ends, saves and moves nothing.
@@ -118,6 +118,13 @@ Page {
     // The dialog on screen, if any. A correction still open when play ends is
     // closed without a change.
     property QtObject openDialog: null
+    // Once the end has begun nothing may change the game any more: a
+    // correction or abandon still open goes without a change.
+    readonly property bool ended: engine.finished
+    onEndedChanged: {
+        if (root.ended && root.openDialog)
+            root.openDialog.close();
+    }
     Connections {
         target: root.openDialog
         ignoreUnknownSignals: true
