@@ -107,6 +107,21 @@ public:
         Storage::shared()->wait();
         return text;
     }
+    // Keeps a game in progress for `names` at hole 1 of `holes`, started now.
+    Q_INVOKABLE void keepGameInProgress(const QStringList &names, int holes)
+    {
+        UnfinishedGame game;
+        game.startTime = QDateTime::currentDateTime();
+        game.totalRounds = holes;
+        for (const QString &name : names) {
+            PlayerState player;
+            player.name = name;
+            game.players.append(player);
+            game.activePlayers.append(int(game.activePlayers.size()));
+        }
+        Storage::shared()->run([game](HistoryDatabase &db) { db.saveUnfinished(game.key(), game.toText()); });
+        Storage::shared()->wait();
+    }
     Q_INVOKABLE bool storeGames(const QStringList &texts)
     {
         bool stored = false;

@@ -155,6 +155,26 @@ TestCase {
         compare(title.text, "Langue");
     }
 
+    // The offered game's card follows a change of language at once, with no script error.
+    function test_changeRedrawsOfferedGame() {
+        TestSupport.storeText("app_language", "en");
+        TestSupport.keepGameInProgress(["Ann", "Bob"], 3);
+        const shell = startShell();
+        const welcome = waitForTop(shell, "welcomeScreen");
+        tryVerify(() => findChild(welcome, "resumeCard"), 3000, "the game offered");
+        const card = findChild(welcome, "resumeCard");
+        compare(findChild(card, "resumeTitle").text, "Game in progress");
+        TestSupport.startLogCapture();
+        shell.provider.changeLanguage("de");
+        tryCompare(findChild(card, "resumeTitle"), "text", "Laufendes Spiel");
+        verify(findChild(card, "resumeProgress").text.startsWith("Loch 1 / 3"));
+        compare(findChild(card, "resumeButton").text, "Fortsetzen");
+        compare(findChild(card, "discardButton").text, "Verwerfen");
+        wait(0); // the old texts' object goes on the next turn of the event loop
+        const log = TestSupport.stopLogCapture();
+        compare(log.filter(line => line.indexOf("Error") >= 0 || line.indexOf("null") >= 0), []);
+    }
+
     function test_changeFromSetupKeepsIt() {
         TestSupport.storeText("app_language", "en");
         const shell = startShell();

@@ -200,6 +200,13 @@ Page {
         }
         onLoaded: resumeCardFade.restart()
         Component.onCompleted: resumeCard.follow()
+        // The card follows a change of language; the texts it was made with go with the old one.
+        Binding {
+            target: resumeCard.item
+            property: "localizations"
+            value: root.l10n
+            when: resumeCard.item !== null
+        }
         Connections {
             target: offer
             function onChanged() {
