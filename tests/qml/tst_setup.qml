@@ -50,7 +50,7 @@ Item {
         // Adds a row and waits until it has taken the focus, so later typing lands where meant.
         function addRow(screen) {
             mouseClick(field(screen, "addPlayerButton"));
-            tryVerify(() => screen.nameField(screen.nameFieldTexts().length - 1).activeFocus, 1000);
+            tryVerify(() => screen.nameField(screen.nameFieldTexts().length - 1).activeFocus);
         }
 
         function typeInto(item, text) {
@@ -188,9 +188,30 @@ Item {
             const screen = open();
             mouseClick(field(screen, "addPlayerButton"));
             verify(!screen.nameField(1).activeFocus);
-            tryVerify(() => screen.nameField(1).activeFocus, 1000);
+            tryVerify(() => screen.nameField(1).activeFocus);
             keySequence("z");
             compare(screen.nameField(1).text, "z");
+        }
+
+        // A name longer than its field shows its start once the field is left, and when restored.
+        function test_longNameShowsItsStart() {
+            const name = "Bartholomew Fitzgerald-Montgomery of Marrowby, the Third of that Name";
+            TestSupport.storeList("last_player_names", [name, "Bob"]);
+            const screen = open();
+            const first = screen.nameField(0);
+            // The first character under the field's left edge.
+            const shownFrom = () => first.positionAt(first.leftPadding + 1, first.height / 2);
+            tryVerify(() => first.activeFocus);
+            compare(first.text, name);
+            verify(first.contentWidth > first.width);
+            screen.nameField(1).forceActiveFocus();
+            tryVerify(() => shownFrom() === 0, 5000, "start shown, not " + shownFrom());
+            first.forceActiveFocus();
+            first.cursorPosition = first.length;
+            keySequence("x");
+            tryVerify(() => shownFrom() > 0, 5000, "the end shown while typing there");
+            screen.nameField(1).forceActiveFocus();
+            tryVerify(() => shownFrom() === 0, 5000, "start shown, not " + shownFrom());
         }
 
         function test_lastSessionRestored() {

@@ -574,7 +574,14 @@ Page {
             onTextEdited: outlinedRoot.edited(input.text)
             Keys.onReturnPressed: outlinedRoot.entered()
             Keys.onEnterPressed: outlinedRoot.entered()
-            onActiveFocusChanged: if (activeFocus) flick.reveal(outlinedRoot)
+            // A name longer than the field shows its start whenever the field is not being edited.
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    flick.reveal(outlinedRoot);
+                else
+                    input.ensureVisible(0);
+            }
+            onTextChanged: if (!activeFocus) input.ensureVisible(0)
         }
         // The label sits inside while the field is empty and unfocused, on the border otherwise.
         Label {
