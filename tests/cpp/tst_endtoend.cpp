@@ -169,6 +169,18 @@ protected:
         QCOMPARE(field->property("text").toString(), text);
     }
 
+    // A new row, typed into once it has taken the focus as a user would wait
+    // for: the setup screen moves the focus there a moment after it shows.
+    void addPlayer(QQuickItem *setup, const QString &name)
+    {
+        const int rows = int(findAll(setup, u"nameField"_s).size());
+        STEP(click(u"addPlayerButton"_s));
+        QTRY_COMPARE(int(findAll(setup, u"nameField"_s).size()), rows + 1);
+        QQuickItem *field = findAll(setup, u"nameField"_s).last();
+        QTRY_VERIFY(field->hasActiveFocus());
+        STEP(type(field, name));
+    }
+
     // One shot for the player whose turn it is; waits for the turn to pass.
     void shoot(int points)
     {
@@ -258,12 +270,8 @@ protected:
         QTRY_VERIFY(onScreen(u"setupScreen"_s));
         QQuickItem *setup = screen();
         STEP(type(item(u"nameField"_s, setup), names.first()));
-        for (const QString &name : names.mid(1)) {
-            const int rows = int(findAll(setup, u"nameField"_s).size());
-            STEP(click(u"addPlayerButton"_s));
-            QTRY_COMPARE(int(findAll(setup, u"nameField"_s).size()), rows + 1);
-            STEP(type(findAll(setup, u"nameField"_s).last(), name));
-        }
+        for (const QString &name : names.mid(1))
+            STEP(addPlayer(setup, name));
         STEP(type(item(u"holesField"_s, setup), QString::number(holes)));
         QTest::keyClick(m_window, Qt::Key_Return);
         STEP(click(u"playButton"_s));
@@ -424,12 +432,8 @@ private Q_SLOTS:
         // Three players over two holes.
         QQuickItem *setup = screen();
         STEP(type(item(u"nameField"_s, setup), u"Ann"_s));
-        for (const QString &name : {u"Ben"_s, u"Cy"_s}) {
-            const int rows = int(findAll(setup, u"nameField"_s).size());
-            STEP(click(u"addPlayerButton"_s));
-            QTRY_COMPARE(int(findAll(setup, u"nameField"_s).size()), rows + 1);
-            STEP(type(findAll(setup, u"nameField"_s).last(), name));
-        }
+        for (const QString &name : {u"Ben"_s, u"Cy"_s})
+            STEP(addPlayer(setup, name));
         STEP(type(item(u"holesField"_s, setup), u"2"_s));
         QTest::keyClick(m_window, Qt::Key_Return);
         STEP(click(u"playButton"_s));
@@ -922,8 +926,8 @@ private Q_SLOTS:
             presses << points.toInt();
         STEP(startGame(parts.at(0).split(u','), parts.at(1).toInt()));
         STEP(play(presses));
-        // The last turn passes, or the playoff screen shows.
-        QTest::qWait(1000);
+        // The last turn has passed; wait for the screen it leads to.
+        QTRY_VERIFY(onScreen(u"gameScreen"_s) || onScreen(u"playoffScreen"_s));
         m_storage->wait();
         std::fputs("ready\n", stdout);
         std::fflush(stdout);
