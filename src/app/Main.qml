@@ -20,7 +20,13 @@ ApplicationWindow {
     Material.primary: Material.Green
     Material.accent: Material.Green
 
+    // Shown once the first screen is whole (see AppSetup::showWhenReady).
+    readonly property bool ready: shell.ready
+    // The welcome screen's own green, should any part of the window be drawn before it.
+    color: Theme.greenDeepest
+
     AppShell {
+        id: shell
         anchors.fill: parent
         app: root.app
         focus: true

@@ -12,9 +12,14 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QResource>
 #include <QScreen>
+#include <QTimer>
+
+#include <xcb/xcb.h>
 
 #include <chrono>
+#include <utility>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +50,18 @@ void centre(QQuickWindow *window)
     window->setPosition(frame.topLeft());
 }
 
+// An X11 window shows black from the moment it is mapped until the first
+// frame is swapped; painted in the window's colour instead, it opens as the
+// first screen's background.
+void paintBackgroundOnMap(QQuickWindow *window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    const uint32_t pixel = window->color().rgba();
+    xcb_change_window_attributes(x11->connection(), xcb_window_t(window->winId()), XCB_CW_BACK_PIXEL, &pixel);
+}
+
 } // namespace
 
 namespace AppSetup {
@@ -58,12 +75,17 @@ void prepareToolkit()
     static const char *const fonts[] = {
         ":/fonts/Roboto-Regular.ttf", ":/fonts/Roboto-Medium.ttf", ":/fonts/Roboto-Bold.ttf",
         ":/fonts/Roboto-Black.ttf",   ":/fonts/Roboto-Light.ttf",  ":/fonts/MaterialIcons-Regular.ttf",
-        // Colour emoji (the heart on the about screen).
-        ":/fonts/NotoColorEmoji.ttf",
     };
     for (const char *font : fonts)
         QFontDatabase::addApplicationFont(QString::fromLatin1(font));
-    QGuiApplication::setFont(QFont(u"Roboto"_s));
+    // Read in place: the font is large, and only the pages of the emoji drawn are ever touched.
+    const QResource emoji(u":/fonts/MarrowbyEmoji.ttf"_s);
+    if (emoji.isValid() && emoji.compressionAlgorithm() == QResource::NoCompression)
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(emoji.data()), qsizetype(emoji.size())));
+    // Emoji from the colour emoji font before any other fallback: a joined
+    // sequence (a golfer and a sign) is then drawn by one font, as one picture.
+    QGuiApplication::setFont(QFont(QStringList{u"Roboto"_s, u"Marrowby Emoji"_s}));
 }
 
 void prepareEngine(QQmlEngine &engine)
@@ -80,13 +102,58 @@ void prepareWindow(QQuickWindow *window)
     window->setMinimumSize(windowSize);
     centre(window);
     window->setFlag(Qt::WindowStaysOnTopHint, true);
+    paintBackgroundOnMap(window);
     window->show();
     window->requestActivate();
 }
 
 } // namespace AppSetup
 
+namespace {
+
+// Shows the window once, at the first of its `ready` change and the time limit.
+class WindowShower : public QObject
+{
+    Q_OBJECT
+public:
+    WindowShower(QQuickWindow *window, int limitMs) : QObject(window), m_window(window)
+    {
+        connect(window, SIGNAL(readyChanged()), this, SLOT(showIfReady()));
+        QTimer::singleShot(limitMs, this, &WindowShower::show);
+    }
+
+public Q_SLOTS:
+    void showIfReady()
+    {
+        if (m_window->property("ready").toBool())
+            show();
+    }
+    void show()
+    {
+        if (std::exchange(m_shown, true))
+            return;
+        AppSetup::prepareWindow(m_window);
+        deleteLater();
+    }
+
+private:
+    QQuickWindow *m_window;
+    bool m_shown = false;
+};
+
+} // namespace
+
 namespace AppSetup {
+
+void showWhenReady(QQuickWindow *window, int limitMs)
+{
+    const QVariant ready = window->property("ready");
+    if (!ready.isValid() || ready.toBool()) {
+        prepareWindow(window);
+        return;
+    }
+    new WindowShower(window, limitMs);
+}
 
 void openHistoryAfterFirstFrame(QQuickWindow *window, Storage *storage)
 {
@@ -129,3 +196,5 @@ void reportFirstFrameIfAsked(QQuickWindow *window)
 }
 
 } // namespace AppSetup
+
+#include "appsetup.moc"

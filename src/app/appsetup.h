@@ -13,6 +13,10 @@ void prepareToolkit();
 void prepareEngine(QQmlEngine &engine);
 // Normal state, 424 x 960 minimum, centred on the pointer's display, on top.
 void prepareWindow(QQuickWindow *window);
+// prepareWindow() once the window's `ready` property holds, so that the first
+// frame is the first screen whole (its picture decoded); after at most
+// `limitMs` in any case.
+void showWhenReady(QQuickWindow *window, int limitMs = 2000);
 // Opens and checks the history database once the window has shown its first
 // frame: not before it, and before anyone is likely to open the history.
 // Call before the window shows.

@@ -75,7 +75,7 @@ int main(int argc, char *argv[])
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
         AppSetup::reportFirstFrameIfAsked(window);
         AppSetup::openHistoryAfterFirstFrame(window, &storage);
-        AppSetup::prepareWindow(window);
+        AppSetup::showWhenReady(window);
     }
     return QGuiApplication::exec(); // the storage finishes every write before it goes
 }

@@ -105,9 +105,17 @@ protected:
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
         QVERIFY(m_window);
         AppSetup::openHistoryAfterFirstFrame(m_window, m_storage.get());
-        AppSetup::prepareWindow(m_window);
+        m_pictureAtShow.clear();
+        connect(m_window, &QWindow::visibleChanged, m_window, [this](bool visible) {
+            const QQuickItem *picture = item(u"welcomePicture"_s);
+            if (visible && m_pictureAtShow.isEmpty() && picture)
+                m_pictureAtShow = picture->property("loading").toBool() ? u"loading"_s : u"settled"_s;
+        });
+        AppSetup::showWhenReady(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
     }
+    // Whether the welcome picture was decoded when the window first showed.
+    QString m_pictureAtShow;
     void stop()
     {
         m_engine.reset();
@@ -289,6 +297,19 @@ protected:
 
 private Q_SLOTS:
     void initTestCase() { AppSetup::prepareToolkit(); }
+
+    // The window shows only once the welcome screen is whole, in its colours.
+    void firstFrameIsWhole()
+    {
+        QDir(QFileInfo(PreferenceStore::defaultFilePath()).dir()).removeRecursively();
+        QVERIFY(PreferenceStore().setString(u"app_language"_s, u"en"_s));
+        STEP(start());
+        QCOMPARE(m_pictureAtShow, u"settled"_s);
+        QCOMPARE(m_window->color(), QColor(0xFF0A2E0B));
+        const QImage frame = m_window->grabWindow();
+        // The picture fills the middle of the screen; without it the plain background shows there.
+        QVERIFY(frame.pixelColor(frame.width() / 2, frame.height() / 3) != m_window->color());
+    }
     void cleanup()
     {
         if (previousHandler)

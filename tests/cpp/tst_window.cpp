@@ -3,7 +3,10 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QScreen>
+#include <QTextLayout>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -46,6 +49,35 @@ private Q_SLOTS:
             QVERIFY(qAbs(centre.y() - area.center().y()) <= 1);
         else
             QCOMPARE(window.position().y(), area.top());
+    }
+
+    // A joined emoji sequence in a name is drawn by the colour emoji font as
+    // one picture, not as a colour golfer beside a plain sign from another font.
+    void joinedEmojiInOneFont_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("woman golfing") << u"Zoë \U0001F3CC\uFE0F\u200D\u2640\uFE0F"_s;
+        QTest::newRow("sign alone") << u"Ann \u2640\uFE0F"_s;
+    }
+    void joinedEmojiInOneFont()
+    {
+        QFETCH(QString, text);
+        QTextLayout layout(text, QGuiApplication::font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        int emojiGlyphs = 0;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QString family = run.rawFont().familyName();
+            families << family;
+            if (family == u"Marrowby Emoji"_s)
+                emojiGlyphs += int(run.glyphIndexes().size());
+        }
+        QVERIFY2(families.contains(u"Roboto"_s), qPrintable(families.join(u", "_s)));
+        for (const QString &family : std::as_const(families))
+            QVERIFY2(family == u"Roboto"_s || family == u"Marrowby Emoji"_s, qPrintable(families.join(u", "_s)));
+        QCOMPARE(emojiGlyphs, 1);
     }
 };
 

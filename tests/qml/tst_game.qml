@@ -377,6 +377,17 @@ Item {
             compare(TestSupport.keptGameInProgress(), "");
         }
 
+        // A right-to-left name stands at the left like its neighbours, in the header and the leaderboard.
+        function test_rightToLeftNameLinesUp() {
+            const shell = startGame(["שרה", "Bob"], 2);
+            const game = shell.stack.currentItem;
+            const name = findChild(game, "currentPlayerName");
+            compare(name.text, "שרה");
+            compare(name.effectiveHorizontalAlignment, Text.AlignLeft);
+            compare(findChild(game, "holeLine").effectiveHorizontalAlignment, Text.AlignLeft);
+            compare(findChild(findChild(game, "row0"), "rowName").effectiveHorizontalAlignment, Text.AlignLeft);
+        }
+
         function test_fairPlay_data() {
             return [
                 { tag: "lead of 4", first: -4, shown: true },

@@ -521,7 +521,7 @@ Page {
                     id: heart
                     text: "❤️"
                     textFormat: Text.PlainText
-                    font.family: "Noto Color Emoji"
+                    font.family: "Marrowby Emoji"
                     font.pixelSize: 11
                     opacity: 0.7
                     Accessible.ignored: true

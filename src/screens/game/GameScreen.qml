@@ -278,6 +278,7 @@ Page {
                         Layout.fillWidth: true
                         text: engine.currentPlayer ? engine.currentPlayer.name.toUpperCase() : ""
                         textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignLeft // right-to-left names too
                         // Whose turn it is, for screen readers too (a plain Text is not shown to them).
                         Accessible.role: Accessible.StaticText
                         Accessible.name: engine.currentPlayer ? engine.currentPlayer.name : ""

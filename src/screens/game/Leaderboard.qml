@@ -152,6 +152,7 @@ ColumnLayout {
                         Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                         text: entry.name
                         textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignLeft // right-to-left names too
                         font.pixelSize: 16
                         font.bold: true
                         elide: Text.ElideRight

@@ -56,6 +56,7 @@ AppItemDelegate {
             Layout.fillWidth: true
             text: root.text
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft // right-to-left names too
             color: "#FF1B4332"
             font.pixelSize: 16
             font.bold: true

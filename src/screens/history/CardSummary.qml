@@ -58,6 +58,7 @@ RowLayout {
             Layout.fillWidth: true
             text: root.winner
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft // right-to-left names too
             color: "#FF1B4332"
             font.pixelSize: 20
             font.bold: true

@@ -76,6 +76,7 @@ Drawer {
                 Layout.fillWidth: true
                 text: root.detail.name ?? ""
                 textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft // right-to-left names too
                 color: "#FF1B4332"
                 font.pixelSize: 22
                 font.bold: true

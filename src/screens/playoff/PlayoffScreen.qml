@@ -303,6 +303,7 @@ Page {
             Layout.fillWidth: true
             text: row.modelData ? row.modelData.name : ""
             textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignLeft // right-to-left names too
             color: "white"
             font.pixelSize: 18
             font.weight: Font.Medium

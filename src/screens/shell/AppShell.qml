@@ -12,6 +12,10 @@ Item {
     readonly property LanguageProvider provider: root.app.provider
     readonly property alias stack: stack
     readonly property alias welcome: welcomeComponent
+    // The first screen can be shown whole: the window waits for this, so its
+    // first frame already holds the welcome picture.
+    readonly property bool ready: root.app.isFirstLaunch || root.welcomeSettled
+    property bool welcomeSettled: false
 
     Material.theme: Material.Light
     Material.primary: Material.Green
@@ -67,6 +71,8 @@ Item {
             onStartRequested: root.routes().startFromWelcome()
             onChangeLanguageRequested: root.routes().openLanguage()
             onResumeRequested: root.routes().resumeGame(welcome.offer)
+            onPictureSettledChanged: if (welcome.pictureSettled) root.welcomeSettled = true
+            Component.onCompleted: if (welcome.pictureSettled) root.welcomeSettled = true
         }
     }
 }

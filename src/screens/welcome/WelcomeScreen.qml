@@ -16,6 +16,9 @@ Page {
     // Not drawn: the name screen readers give the screen.
     title: root.l10n.t("app_title")
 
+    // The picture is decoded (or known to be missing): the screen is whole.
+    readonly property bool pictureSettled: !picture.loading
+
     signal startRequested
     signal changeLanguageRequested
     // Take up the offered game again; the shell reads it from `offer`.
