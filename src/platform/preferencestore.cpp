@@ -267,13 +267,14 @@ void PreferenceStore::tidyAfterInterruptedWrites(const QString &filePath)
         QString host;
         QString program;
         // A lock that names its process is stale exactly when that process is
-        // gone; one cut short before it named it, after QSettings' own 30 s.
+        // gone. One left empty (killed before writing its name, which follows
+        // within microseconds) would hold QSettings up for 30 s: a second will do.
         const bool named = lock.getLockInfo(&pid, &host, &program);
-        lock.setStaleLockTime(named ? 0 : 30000);
+        lock.setStaleLockTime(named ? 0 : 1000);
         if (lock.tryLock(0)) {
             lock.unlock();
-            debugLog(lcStore(), u"Took over and removed the stale lock %1 (process %2 is gone)"_s
-                                    .arg(lockPath, named ? QString::number(pid) : u"unknown"_s));
+            debugLog(lcStore(), u"Took over and removed the stale lock %1 (%2)"_s
+                                    .arg(lockPath, named ? u"process %1 is gone"_s.arg(pid) : u"left empty"_s));
         }
     }
 

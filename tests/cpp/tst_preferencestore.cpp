@@ -2,6 +2,7 @@
 #include "platform/storage.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -247,11 +248,16 @@ private Q_SLOTS:
         }
         QVERIFY(checked > 0);
 
-        // The next start clears whatever the kills left and keeps the file as it is.
+        // The next start clears whatever the kills left and keeps the file as it
+        // is. It comes a while later: a lock cut short before it named its
+        // process is only stale once it has aged.
         const QByteArray before = readAll(file);
+        if (QFile lock(file + u".lock"_s); lock.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
         PreferenceStore::tidyAfterInterruptedWrites(file);
-        QCOMPARE(QDir(m_dir.path()).entryList({u"killed.ini.previous-*"_s, u"killed.ini.lock"_s}, QDir::Files),
-                 QStringList());
+        const QStringList left =
+            QDir(m_dir.path()).entryList({u"killed.ini.previous-*"_s, u"killed.ini.lock"_s}, QDir::Files);
+        QCOMPARE(left, QStringList());
         QCOMPARE(readAll(file), before);
     }
 
@@ -362,6 +368,16 @@ private Q_SLOTS:
         }
         QVERIFY(!QFile::exists(lockPath));
         QCOMPARE(readAll(file), QByteArray("[General]\napp_language=de\n"));
+
+        // Killed before it wrote its process id into the lock, a while ago.
+        QVERIFY(writeAll(lockPath, QByteArray()));
+        if (QFile lock(lockPath); lock.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^Took over and removed the stale lock .* \\(left empty\\)$"_s));
+        {
+            Storage start(dir.path());
+        }
+        QVERIFY(!QFile::exists(lockPath));
 
         QLockFile held(lockPath);
         QVERIFY(held.lock());
