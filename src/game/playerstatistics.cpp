@@ -25,6 +25,9 @@ QList<GameLine> linesOf(const GameRecord &record)
         };
         GameLine line;
         line.name = HistoryFormat::textValue(member("name"));
+        // Players are told apart by name: an entry without one counts for nobody.
+        if (line.name.isEmpty())
+            continue;
         line.score = HistoryFormat::intValue(member("score"));
         line.won = line.name == record.winner;
         line.wonInPlayoff = line.won && record.wonInPlayoff;

@@ -25,7 +25,8 @@ struct GameLine
     ShotCounts shots{};     // every recorded shot, playoff shots included
 };
 
-// One line per player entry of a readable record.
+// One line per player entry of a readable record that names its player;
+// entries without a name are left out.
 QList<GameLine> linesOf(const GameRecord &record);
 
 struct Totals

@@ -105,7 +105,7 @@ public:
           m_game(db.prepared(u"INSERT INTO games (text, readable) VALUES (?, ?)"_s, &m_error)),
           m_line(db.prepared(u"INSERT INTO player_games (game_id, date, name, score, holes, won, won_in_playoff, "
                              "played_playoff, s0, s1, s2, s3, s4, s5, s6, s7) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                             "VALUES (?, coalesce(?, ''), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                              &m_error))
     {
         m_ok = m_game && m_line;
@@ -132,7 +132,7 @@ public:
         const qint64 id = m_game->lastInsertId().toLongLong();
         for (const PlayerStatistics::GameLine &line : PlayerStatistics::linesOf(*record)) {
             m_line->bindValue(0, id);
-            m_line->bindValue(1, record->date);
+            m_line->bindValue(1, record->date); // absent in the text: null, kept as ""
             m_line->bindValue(2, line.name);
             m_line->bindValue(3, line.score);
             m_line->bindValue(4, line.holes);

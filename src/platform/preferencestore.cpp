@@ -8,9 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <cerrno>
+#include <csignal>
+#include <limits>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -194,17 +200,16 @@ bool PreferenceStore::write(const QList<Change> &changes, bool replacesUnreadabl
     }
     if (linked) {
         if (garbled || !foreign.isEmpty() || replacesUnreadable)
-            keepAside(previous);
+            keepAside(file, previous);
         else
             QFile::remove(previous);
     }
     return stored;
 }
 
-void PreferenceStore::keepAside(const QString &linkPath) const
+void PreferenceStore::keepAside(const QString &filePath, const QString &linkPath)
 {
-    const QString base = m_settings->fileName() + u".unreadable-"_s
-        + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
+    const QString base = filePath + u".unreadable-"_s + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
     QString target = base;
     for (int n = 2; QFile::exists(target); ++n)
         target = base + u'-' + QString::number(n);
@@ -213,5 +218,97 @@ void PreferenceStore::keepAside(const QString &linkPath) const
     } else {
         debugLog(lcStore(), u"ERROR keeping the unreadable store as "_s + target);
         QFile::remove(linkPath);
+    }
+}
+
+namespace {
+
+// Whether `pid` is a running process of this program. An id now used by
+// another program is not; one that cannot be looked at is, to be safe.
+bool runningHere(qint64 pid)
+{
+    if (pid == QCoreApplication::applicationPid())
+        return true;
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
+        return false;
+    const auto program = [](const QString &exe) {
+        QString target = QFile::symLinkTarget(exe);
+        target.remove(u" (deleted)"_s); // its file was replaced by an update
+        return QFileInfo(target).fileName();
+    };
+    const QString theirs = program(u"/proc/%1/exe"_s.arg(pid));
+    return theirs.isEmpty() || theirs == program(u"/proc/self/exe"_s);
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    struct stat first = {};
+    struct stat second = {};
+    if (::stat(QFile::encodeName(a).constData(), &first) == 0 && ::stat(QFile::encodeName(b).constData(), &second) == 0
+        && first.st_dev == second.st_dev && first.st_ino == second.st_ino)
+        return true;
+    QFile one(a);
+    QFile other(b);
+    return one.open(QIODevice::ReadOnly) && other.open(QIODevice::ReadOnly) && one.size() == other.size()
+        && one.readAll() == other.readAll();
+}
+
+} // namespace
+
+void PreferenceStore::tidyAfterInterruptedWrites(const QString &filePath)
+{
+    // QSettings locks the file while it writes it.
+    const QString lockPath = filePath + u".lock"_s;
+    if (QFileInfo::exists(lockPath)) {
+        QLockFile lock(lockPath);
+        qint64 pid = 0;
+        QString host;
+        QString program;
+        // A lock that names its process is stale exactly when that process is
+        // gone. One left empty (killed before writing its name, which follows
+        // within microseconds) would hold QSettings up for 30 s: a second will do.
+        const bool named = lock.getLockInfo(&pid, &host, &program);
+        lock.setStaleLockTime(named ? 0 : 1000);
+        if (lock.tryLock(0)) {
+            lock.unlock();
+            debugLog(lcStore(), u"Took over and removed the stale lock %1 (%2)"_s
+                                    .arg(lockPath, named ? u"process %1 is gone"_s.arg(pid) : u"left empty"_s));
+        }
+    }
+
+    const QFileInfo file(filePath);
+    const QString prefix = file.fileName() + u".previous-"_s;
+    // Newest first: the one to put back if the file itself is gone.
+    const QFileInfoList found = file.dir().entryInfoList({prefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System,
+                                                          QDir::Time);
+    for (const QFileInfo &entry : found) {
+        bool numbered = false;
+        const qint64 pid = entry.fileName().sliced(prefix.size()).toLongLong(&numbered);
+        if (!numbered || runningHere(pid))
+            continue; // not ours to judge, or a write still under way
+        const QString leftover = entry.absoluteFilePath();
+        if (!QFileInfo::exists(filePath)) {
+            if (QFile::rename(leftover, filePath))
+                debugLog(lcStore(), u"Restored %1 from %2, left by an interrupted write"_s.arg(filePath, leftover));
+            else
+                debugLog(lcStore(), u"ERROR restoring %1 from %2"_s.arg(filePath, leftover));
+            continue;
+        }
+        // Killed after the new file replaced it: what the write would have
+        // kept aside is kept aside now.
+        if (!sameFile(leftover, filePath)) {
+            const PreferenceStore old(leftover);
+            const bool foreign = !old.foreignKeys().isEmpty(); // reads the file, so first
+            if (foreign || old.m_settings->status() != QSettings::NoError) {
+                keepAside(filePath, leftover);
+                continue;
+            }
+        }
+        if (QFile::remove(leftover))
+            debugLog(lcStore(), u"Removed %1, left by an interrupted write"_s.arg(leftover));
+        else
+            debugLog(lcStore(), u"ERROR removing %1, left by an interrupted write"_s.arg(leftover));
     }
 }

@@ -35,6 +35,14 @@ public:
     static std::optional<QString> peekLeadingText(const QString &filePath, const QString &key);
     QString filePath() const;
 
+    // At start: what a process killed inside a write of `filePath` left behind.
+    // A lock whose process is gone is taken over and removed; the second name a
+    // write gives the old file (<file>.previous-<pid>) is removed when it holds
+    // nothing the file lacks, kept as <file>.unreadable-<date and time> when it
+    // holds what the write would have kept aside, and put back when the file
+    // itself is missing. Leftovers of running processes of this program stay.
+    static void tidyAfterInterruptedWrites(const QString &filePath);
+
     bool contains(const QString &key) const;
     // Absent keys and values of another type read as std::nullopt.
     std::optional<QString> getString(const QString &key) const;
@@ -60,7 +68,7 @@ private:
         std::optional<QVariant> value;
     };
     bool write(const QList<Change> &changes, bool replacesUnreadable, const std::function<bool()> &landed);
-    void keepAside(const QString &linkPath) const;
+    static void keepAside(const QString &filePath, const QString &linkPath);
     bool readable(const QString &key, Kind kind) const;
     QStringList foreignKeys() const;
 

@@ -2,6 +2,7 @@
 
 #include "debuglog.h"
 #include "historydatabase.h"
+#include "preferencestore.h"
 
 #include <QCoreApplication>
 #include <QSemaphore>
@@ -21,6 +22,8 @@ Storage::Storage(const QString &folder, QObject *parent)
       m_worker(new QObject),
       m_database(std::make_unique<HistoryDatabase>(historyPath(), preferencesPath()))
 {
+    // Before anything reads the preferences: a killed write may have left the file elsewhere.
+    PreferenceStore::tidyAfterInterruptedWrites(preferencesPath());
     m_thread->setObjectName(u"store"_s);
     m_worker->moveToThread(m_thread);
     m_database->setReplacedHandler([this] { deliver([this] { Q_EMIT historyReplaced(); }); });

@@ -1,5 +1,6 @@
 #include "game/gameengine.h"
 #include "game/gamerecord.h"
+#include "game/playerstatistics.h"
 #include "game/prefkeys.h"
 #include "platform/historydatabase.h"
 #include "platform/preferencestore.h"
@@ -170,6 +171,76 @@ private Q_SLOTS:
         QVERIFY(!store.contains(PrefKeys::gameHistory));
         QCOMPARE(store.getString(PrefKeys::appLanguage), std::optional<QString>(u"en"_s));
         QCOMPARE(openDb()->texts(), imported); // once only
+    }
+
+    // Player entries the record's reader takes as they are: the game moves in
+    // and saves byte for byte; the statistics skip an entry without a usable
+    // name and read the rest as the history screens do.
+    void oddPlayerEntries_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        // "name points games" per player in the statistics, by name
+        QTest::addColumn<QStringList>("counted");
+        QTest::addColumn<bool>("dated");
+        QTest::newRow("no name") << QByteArray(R"({"score":-3,"shots":1,"history":[]})")
+                                 << QStringList{u"Anna -4 1"_s} << true;
+        QTest::newRow("null name") << QByteArray(R"({"name":null,"score":-3})") << QStringList{u"Anna -4 1"_s} << true;
+        QTest::newRow("empty name") << QByteArray(R"({"name":"","score":-3})") << QStringList{u"Anna -4 1"_s} << true;
+        QTest::newRow("object as name") << QByteArray(R"({"name":{"first":"Ben"},"score":1})")
+                                        << QStringList{u"Anna -4 1"_s} << true;
+        QTest::newRow("a number as name") << QByteArray(R"({"name":7,"score":2,"shots":1,"history":[]})")
+                                          << QStringList{u"7 2 1"_s, u"Anna -4 1"_s} << true;
+        QTest::newRow("no history") << QByteArray(R"({"name":"Ben","score":5})")
+                                    << QStringList{u"Anna -4 1"_s, u"Ben 5 1"_s} << true;
+        QTest::newRow("fractional scores")
+            << QByteArray(R"({"name":"Ben","score":-2.7,"shots":1.5,"history":[{"label":"x","points":-1.5,"shot":1}]})")
+            << QStringList{u"Anna -4 1"_s, u"Ben -2 1"_s} << true;
+        QTest::newRow("empty object") << QByteArray("{}") << QStringList{u"Anna -4 1"_s} << true;
+        // Not a player entry, but the same kind of gap: a game saved without a date.
+        QTest::newRow("no date on the game") << QByteArray(R"({"name":"Ben","score":1})")
+                                             << QStringList{u"Anna -4 1"_s, u"Ben 1 1"_s} << false;
+    }
+
+    void oddPlayerEntries()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QStringList, counted);
+        QFETCH(bool, dated);
+        const QString text = (dated ? uR"({"date":"05/03/2026 18:00",)"_s : u"{"_s)
+            + uR"("winner":"Anna","winnerScore":-4,"winnerShots":1,"players":[{"name":"Anna","score":-4,)"
+              uR"("shots":1,"history":[{"label":"x","points":-4,"shot":1}]},)"_s
+            + QString::fromUtf8(entry) + uR"(],"durationSeconds":60,"wonInPlayoff":false,"totalRounds":1})"_s;
+        const auto totals = [](HistoryDatabase &db) {
+            bool ok = false;
+            QStringList found;
+            for (const PlayerStatistics::Totals &p : db.playerTotals(&ok))
+                found << u"%1 %2 %3"_s.arg(p.name).arg(p.points).arg(p.games);
+            found.sort();
+            return ok ? found : QStringList{u"failed"_s};
+        };
+
+        // A history made before, whose move from the old file never happened.
+        QVERIFY(openDb()->texts().isEmpty());
+        QVERIFY(writeAll(iniPath(), iniList({text}).toUtf8()));
+        {
+            auto db = openDb();
+            QCOMPARE(db->texts(), QStringList{text});
+            QCOMPARE(db->takeLog().filter(u"ERROR"_s), QStringList());
+            QCOMPARE(db->newest(0, 10, true).readableCount, 1);
+            QCOMPARE(totals(*db), counted);
+        }
+        QVERIFY(!PreferenceStore(iniPath()).contains(PrefKeys::gameHistory));
+
+        // A new save of the same text.
+        auto db = openDb();
+        const HistoryDatabase::Saved saved = db->append(text);
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        QCOMPARE(db->texts(), (QStringList{text, text}));
+        QCOMPARE(db->newest(0, 10, true).readableCount, 2);
+        QStringList twice;
+        for (const QString &line : counted)
+            twice << line.section(u' ', 0, 0) + u' ' + QString::number(2 * line.section(u' ', 1, 1).toInt()) + u" 2"_s;
+        QCOMPARE(totals(*db), twice);
     }
 
     // An import killed at any moment leaves the preference file as it was or

@@ -1,14 +1,19 @@
 #include "platform/preferencestore.h"
+#include "platform/storage.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +34,40 @@ int runWriter(const QString &path)
         if (!store.setStringList(u"game_history"_s, list))
             return 2;
     }
+}
+
+// Child process: takes the store's lock the way QSettings does and dies holding it.
+int runLockHolder(const QString &path)
+{
+    QLockFile lock(path + u".lock"_s);
+    if (!lock.lock())
+        return 2;
+    ::raise(SIGKILL);
+    return 3;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The id of a process that has ended.
+qint64 endedProcessId()
+{
+    QProcess process;
+    process.start(u"true"_s, {});
+    if (!process.waitForStarted())
+        return 0;
+    const qint64 pid = process.processId();
+    process.waitForFinished();
+    return pid;
 }
 
 } // namespace
@@ -208,6 +247,145 @@ private Q_SLOTS:
             ++checked;
         }
         QVERIFY(checked > 0);
+
+        // The next start clears whatever the kills left and keeps the file as it
+        // is. It comes a while later: a lock cut short before it named its
+        // process is only stale once it has aged.
+        const QByteArray before = readAll(file);
+        if (QFile lock(file + u".lock"_s); lock.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        PreferenceStore::tidyAfterInterruptedWrites(file);
+        const QStringList left =
+            QDir(m_dir.path()).entryList({u"killed.ini.previous-*"_s, u"killed.ini.lock"_s}, QDir::Files);
+        QCOMPARE(left, QStringList());
+        QCOMPARE(readAll(file), before);
+    }
+
+    // What a write killed at its various steps leaves beside the file, as the
+    // next start finds it.
+    void leftoversOfAKilledWrite_data()
+    {
+        QTest::addColumn<QByteArray>("live");     // empty: no file
+        QTest::addColumn<QByteArray>("leftover"); // empty: a second name of the file
+        QTest::addColumn<QString>("owner");       // "ended", "this", "other program"
+        QTest::addColumn<QByteArray>("liveAfter");
+        QTest::addColumn<bool>("leftoverStays");
+        QTest::addColumn<bool>("keptUnreadable");
+        QTest::addColumn<QString>("logged");
+        const QByteArray older("[General]\napp_language=de\nlast_total_rounds=12\n");
+        const QByteArray newer("[General]\napp_language=fr\nlast_total_rounds=12\n");
+        const QByteArray garbled("[General]\napp_language=de\nnonsense line\n");
+        const QString removed = u"^Removed .*/preferences\\.ini\\.previous-\\d+, left by an interrupted write$"_s;
+        QTest::newRow("before the new file landed")
+            << older << QByteArray() << u"ended"_s << older << false << false << removed;
+        QTest::newRow("after it landed") << newer << older << u"ended"_s << newer << false << false << removed;
+        QTest::newRow("after it landed over an unreadable file")
+            << newer << garbled << u"ended"_s << newer << false << true << u"^Kept the unreadable store as "_s;
+        QTest::newRow("the file itself gone")
+            << QByteArray() << older << u"ended"_s << older << false << false
+            << u"^Restored .*/preferences\\.ini from .*\\.previous-\\d+, left by an interrupted write$"_s;
+        QTest::newRow("a write of this process under way")
+            << newer << older << u"this"_s << newer << true << false << QString();
+        QTest::newRow("its process id now another program's")
+            << newer << older << u"other program"_s << newer << false << false << removed;
+    }
+    void leftoversOfAKilledWrite()
+    {
+        QFETCH(QByteArray, live);
+        QFETCH(QByteArray, leftover);
+        QFETCH(QString, owner);
+        QFETCH(QByteArray, liveAfter);
+        QFETCH(bool, leftoverStays);
+        QFETCH(bool, keptUnreadable);
+        QFETCH(QString, logged);
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"preferences.ini"_s);
+        QProcess other;
+        qint64 pid = QCoreApplication::applicationPid();
+        if (owner == u"ended"_s) {
+            pid = endedProcessId();
+        } else if (owner == u"other program"_s) {
+            other.start(u"sleep"_s, {u"60"_s});
+            QVERIFY(other.waitForStarted());
+            pid = other.processId();
+        }
+        QVERIFY(pid > 0);
+        const QString previous = file + u".previous-"_s + QString::number(pid);
+        if (!live.isEmpty())
+            QVERIFY(writeAll(file, live));
+        if (leftover.isEmpty())
+            QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(previous).constData()), 0);
+        else
+            QVERIFY(writeAll(previous, leftover));
+        // Copies the user keeps are never touched.
+        const QStringList keptCopies{u"preferences.ini.unreadable-20250101-120000"_s,
+                                     u"preferences.ini.before-history-db"_s};
+        for (const QString &copy : keptCopies)
+            QVERIFY(writeAll(dir.filePath(copy), copy.toUtf8()));
+
+        if (!logged.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logged));
+        {
+            Storage start(dir.path());
+        }
+        if (other.state() != QProcess::NotRunning) {
+            other.kill();
+            other.waitForFinished();
+        }
+
+        QCOMPARE(readAll(file), liveAfter);
+        QCOMPARE(QFile::exists(previous), leftoverStays);
+        for (const QString &copy : keptCopies)
+            QCOMPARE(readAll(dir.filePath(copy)), copy.toUtf8());
+        const QStringList unreadable = QDir(dir.path()).entryList({u"preferences.ini.unreadable-*"_s}, QDir::Files);
+        QCOMPARE(unreadable.size(), keptUnreadable ? 2 : 1);
+        if (keptUnreadable) {
+            const QString copy = unreadable.at(0) == keptCopies.at(0) ? unreadable.at(1) : unreadable.at(0);
+            QCOMPARE(readAll(dir.filePath(copy)), leftover);
+        }
+    }
+
+    // A lock left by a killed writer is taken over at the next start; one
+    // whose process runs stays.
+    void staleLock()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"preferences.ini"_s);
+        const QString lockPath = file + u".lock"_s;
+        QVERIFY(writeAll(file, "[General]\napp_language=de\n"));
+        QProcess holder;
+        holder.start(QCoreApplication::applicationFilePath(), {u"--lock"_s, file});
+        QVERIFY(holder.waitForFinished());
+        QCOMPARE(holder.exitStatus(), QProcess::CrashExit);
+        QVERIFY(QFile::exists(lockPath));
+
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression(u"^Took over and removed the stale lock .*/preferences\\.ini\\.lock "
+                                                "\\(process \\d+ is gone\\)$"_s));
+        {
+            Storage start(dir.path());
+        }
+        QVERIFY(!QFile::exists(lockPath));
+        QCOMPARE(readAll(file), QByteArray("[General]\napp_language=de\n"));
+
+        // Killed before it wrote its process id into the lock, a while ago.
+        QVERIFY(writeAll(lockPath, QByteArray()));
+        if (QFile lock(lockPath); lock.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^Took over and removed the stale lock .* \\(left empty\\)$"_s));
+        {
+            Storage start(dir.path());
+        }
+        QVERIFY(!QFile::exists(lockPath));
+
+        QLockFile held(lockPath);
+        QVERIFY(held.lock());
+        {
+            Storage start(dir.path());
+        }
+        QVERIFY(QFile::exists(lockPath));
+        QVERIFY(held.isLocked());
     }
 };
 
@@ -216,6 +394,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--writer") == 0)
         return runWriter(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], "--lock") == 0)
+        return runLockHolder(QString::fromLocal8Bit(argv[2]));
     TestPreferenceStore test;
     return QTest::qExec(&test, argc, argv);
 }
