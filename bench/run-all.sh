@@ -16,7 +16,7 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 cmake --build "$build" --parallel 2 \
-    --target marrowby-trevanto bench-empty-window bench-history bench-save bench-winner
+    --target marrowby-trevanto bench-empty-window bench-history bench-save bench-winner bench-idle
 
 # ratio of two numbers, and whether a figure is within its target
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
@@ -64,6 +64,10 @@ read -r h100_first h100_gap h100_delete h100_delete_gap h100_ref h100_stats < <(
 echo "== Winner screen confetti (no target)"
 "$here/winner/run.sh" "$build" 2>/dev/null
 
+echo "== Idle: CPU of each screen left alone beside an empty window"
+idle=$("$here/idle/run.sh" "$build")
+echo "$idle"
+
 frame_app=$(figure "$startup" 'application'); frame_ref=$(figure "$startup" 'empty window')
 memory_line=$(grep 'peak memory' <<<"$startup")
 memory_app=$(figure "$memory_line" 'application'); memory_ref=$(figure "$memory_line" 'empty window')
@@ -88,6 +92,12 @@ printf 'start-up on 100,000 games %6.1f ms | same application, empty store %.1f 
     "$big_ratio" "$(verdict "$big_ratio" 1.1)"
 printf 'save onto 100,000 games %8.2f ms | bare insert of the same text %.2f ms | ratio %s <= 3 | %s\n' \
     "$save_ms" "$save_ref" "$save_ratio" "$(verdict "$save_ratio" 3)"
+idle_ref=$(figure "$idle" 'empty window')
+while read -r line; do
+    [[ $line == *%* || $line == empty* ]] && continue
+    printf 'idle CPU, %-36s %5s %% of a core | empty window %s %% | next to nothing\n' \
+        "${line% *}" "${line##* }" "$idle_ref"
+done <<<"$idle"
 for n in 10 100; do
     first=h${n}_first gap=h${n}_gap del=h${n}_delete delgap=h${n}_delete_gap ref=h${n}_ref st=h${n}_stats
     printf 'history of %s,000 games: first card %s ms (<= 100: %s), longest gap %s ms (<= 50: %s; idle window %s ms), after a delete %s ms (<= 100: %s, gap %s ms)\n' \

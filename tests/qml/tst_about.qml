@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import MarrowbyTrevanto
 import MarrowbyTrevanto.Test
@@ -20,6 +21,17 @@ TestCase {
             width: 424
             height: 960
         }
+    }
+    Component {
+        id: stackComponent
+        StackView {
+            width: 424
+            height: 960
+        }
+    }
+    Component {
+        id: coverComponent
+        Item {}
     }
     Component {
         id: openerComponent
@@ -66,6 +78,21 @@ TestCase {
     function cleanup() {
         AboutInfo.urlOpener = null;
         TestSupport.stopLogCapture();
+    }
+
+    // The monogram pulses only while the about screen is on top.
+    function test_pulseRestsWhenCovered() {
+        const app = TestSupport.createApp();
+        const stack = createTemporaryObject(stackComponent, window);
+        stack.push(screenComponent, { provider: app.provider });
+        const screen = stack.currentItem;
+        tryVerify(() => !stack.busy && screen.pulsing);
+        stack.push(coverComponent);
+        tryVerify(() => !stack.busy);
+        verify(!screen.pulsing);
+        stack.pop();
+        tryVerify(() => !stack.busy);
+        verify(screen.pulsing);
     }
 
     function test_texts_data() {

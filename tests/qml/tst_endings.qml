@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Particles
 import QtTest
 import MarrowbyTrevanto
 import MarrowbyTrevanto.Test
@@ -21,6 +22,35 @@ Item {
         WinnerScreen {
             width: 424
             height: 960
+        }
+    }
+    // Looks at every piece in the air: how many came before the start, and how
+    // many are plain (unturned and unstretched, as Qt draws a piece emitted before
+    // its painter was ready) or of a colour outside the palette.
+    Component {
+        id: probeComponent
+        Affector {
+            property var palette: []
+            // Pieces seen while this is running come too early.
+            property Timer startTimer: null
+            property int early: 0
+            property int seen: 0
+            property int plain: 0
+            property int offPalette: 0
+            onAffectParticles: (particles, dt) => {
+                for (const p of particles) {
+                    if (p.t < 0)
+                        continue;
+                    if (startTimer.running)
+                        ++early;
+                    ++seen;
+                    if (p.yDeformationVectorY !== 0.5 || (p.rotation === 0 && p.rotationVelocity === 0))
+                        ++plain;
+                    if (!palette.some(c => Math.abs(c.r - p.red) < 0.01 && Math.abs(c.g - p.green) < 0.01
+                                          && Math.abs(c.b - p.blue) < 0.01))
+                        ++offPalette;
+                }
+            }
         }
     }
     Component {
@@ -148,8 +178,8 @@ Item {
             confetti.emissionMs = 400;
             compare(screen.slideAnim, 0);
             compare(screen.fadeAnim, 0);
-            verify(!confetti.running);
-            tryVerify(() => confetti.running && confetti.emitting, 500);
+            verify(!confetti.emitting);
+            tryVerify(() => confetti.running && confetti.emitting, 2000);
             findChild(confetti, "controllerTop").burst();
             tryVerify(() => !confetti.emitting, 1000);
             // Emission is over; the pieces in the air go on falling.
@@ -166,6 +196,33 @@ Item {
             mouseClick(button);
             mouseClick(button);
             compare(spy.count, 1);
+        }
+
+        // The confetti starts 200 ms after the screen shows, and every piece is
+        // coloured, turned and stretched: also with a burst at the very moment
+        // the cannons start and a burst on every frame after it.
+        function test_confettiColouredFromTheFirstPiece() {
+            for (let run = 0; run < 3; ++run) {
+                const screen = winnerComponent.createObject(window, {
+                    provider: app.provider, players: playersWith(["Ann", "Bob"], [-2, 1])
+                });
+                const confetti = screen.confetti;
+                const top = findChild(confetti, "controllerTop");
+                for (const name of ["controllerLeft", "controllerRight", "controllerTop"])
+                    findChild(confetti, name).frequency = 1;
+                const startTimer = findChild(screen, "startTimer");
+                verify(startTimer.running);
+                startTimer.triggered.connect(() => top.burst());
+                const palette = confetti.cornerColours.concat(confetti.centreColours).map(c => Qt.color(c));
+                const probe = probeComponent.createObject(confetti, {
+                    system: confetti, palette: palette, startTimer: startTimer
+                });
+                tryVerify(() => probe.seen >= 100, 5000);
+                compare(probe.early, 0);
+                compare(probe.plain, 0);
+                compare(probe.offPalette, 0);
+                screen.destroy();
+            }
         }
     }
 }

@@ -111,6 +111,21 @@ Item {
             compare(game.engine.currentPlayer.name, "Ann");
         }
 
+        // Two-line titles of the green grid: 13 px type, baselines 1.25 × 13 px apart.
+        function test_twoLineTitleSpacing() {
+            const shell = startGame(["Ann", "Bob"], 2);
+            const game = shell.stack.currentItem;
+            mouseClick(findChild(game, "btnGreen"));
+            // The second line adds one line's height to a one-line title's.
+            const oneLine = findChild(findChild(game, "btnHoleInOne"), "buttonTitle");
+            tryCompare(oneLine, "lineCount", 1);
+            for (const name of ["btnFlag", "btnYellow", "btnOrange"]) {
+                const title = findChild(findChild(game, name), "buttonTitle");
+                tryCompare(title, "lineCount", 2);
+                fuzzyCompare(title.contentHeight - oneLine.contentHeight, 13 * 1.25, 1);
+            }
+        }
+
         function test_keyboardScoring() {
             const shell = startGame(["Ann", "Bob"], 2);
             const game = shell.stack.currentItem;

@@ -18,6 +18,18 @@ Item {
         }
     }
 
+    Component {
+        id: stackComponent
+        StackView {
+            width: 424
+            height: 960
+        }
+    }
+    Component {
+        id: statisticsComponent
+        StatisticsScreen {}
+    }
+
     SignalSpy {
         id: newGameSpy
         signalName: "newGameRequested"
@@ -293,6 +305,22 @@ Item {
             // No way back: Escape does nothing.
             keyClick(Qt.Key_Escape);
             compare(newGameSpy.count + aboutSpy.count, 2);
+        }
+
+        // "New game" pulses only while the history is the top screen: the
+        // statistics screen over it stops the pulse, going back starts it again.
+        function test_pulseRestsWhenCovered() {
+            const app = TestSupport.createApp();
+            const stack = createTemporaryObject(stackComponent, window);
+            stack.push(historyComponent, { provider: app.provider });
+            const screen = stack.currentItem;
+            tryVerify(() => !stack.busy && screen.pulsing);
+            stack.push(statisticsComponent, { provider: app.provider });
+            tryVerify(() => !stack.busy);
+            verify(!screen.pulsing);
+            stack.pop();
+            tryVerify(() => !stack.busy);
+            verify(screen.pulsing);
         }
 
         // The header shrinks to its pinned bar as the list scrolls under it.

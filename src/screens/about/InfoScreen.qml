@@ -60,10 +60,17 @@ Page {
         }
     }
 
-    // 2200 ms each way for as long as the screen exists.
+    // 2200 ms each way for as long as the screen exists; it rests while the
+    // screen is covered or its window is hidden or minimised.
+    ShownOnTop {
+        id: shown
+        screen: root
+    }
+    readonly property bool pulsing: _pulseController.running && !_pulseController.paused
     SequentialAnimation {
         id: _pulseController
         running: true
+        paused: _pulseController.running && !shown.running
         loops: Animation.Infinite
         NumberAnimation {
             id: _pulseAnim

@@ -158,8 +158,15 @@ Dialog {
                                 size: 22
                                 color: "white"
                             }
+                            // Rests while the window is hidden or minimised.
+                            ShownOnTop {
+                                id: iconShown
+                                screen: pulsingIcon
+                            }
                             SequentialAnimation on scale {
+                                id: iconPulse
                                 running: root.visible
+                                paused: iconPulse.running && !iconShown.running
                                 loops: Animation.Infinite
                                 NumberAnimation { from: 1.0; to: 1.12; duration: 1400; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
                                 NumberAnimation { from: 1.12; to: 1.0; duration: 1400; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }

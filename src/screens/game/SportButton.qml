@@ -121,13 +121,17 @@ PlainButton {
             }
             Item { Layout.fillHeight: true }
             Text {
+                objectName: "buttonTitle"
                 Layout.fillWidth: true
                 text: root.title
                 color: "white"
                 font.pixelSize: 13
                 font.weight: Font.Black
                 font.letterSpacing: 0.3
-                lineHeight: 1.25
+                // 1.25 times the type size from one baseline to the next; a
+                // proportional height would scale the font's own, taller line.
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Math.round(font.pixelSize * 1.25)
                 wrapMode: Text.Wrap
                 layer.enabled: true
                 layer.effect: DropShadow {

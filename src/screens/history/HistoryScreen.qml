@@ -168,9 +168,16 @@ Page {
         easing.type: Easing.OutQuad
         running: true
     }
+    // Rests while the screen is covered or its window is hidden or minimised.
+    ShownOnTop {
+        id: shown
+        screen: root
+    }
+    readonly property bool pulsing: _pulseController.running && !_pulseController.paused
     SequentialAnimation {
         id: _pulseController
         running: true
+        paused: _pulseController.running && !shown.running
         loops: Animation.Infinite
         NumberAnimation {
             target: root

@@ -10,25 +10,57 @@ ParticleSystem {
     running: false
     clip: true
 
-    // Emission has ended and the last particle has landed: nothing left to run.
     readonly property bool emitting: _controllerLeft.emitting || _controllerRight.emitting
                                      || _controllerTop.emitting
-    onEmptyChanged: {
-        if (root.empty && !root.emitting && root.running)
-            root.stop();
-    }
-    onEmittingChanged: {
-        if (!root.emitting && root.empty)
-            root.stop();
+
+    // An ImageParticle settles how it colours, turns and stretches its pieces
+    // the first time it draws with its system running; a piece emitted before
+    // that stays a white, unturned square for its whole life. So the system
+    // runs a few frames before the cannons may fire (three drawn frames
+    // settle them; one more for a frame already under way).
+    property int _framesDrawn: 0
+    readonly property bool ready: root._framesDrawn >= 4
+    Connections {
+        target: root.Window.window
+        enabled: root.running && !root.ready
+        function onFrameSwapped() {
+            ++root._framesDrawn;
+        }
     }
 
-    function fire() {
-        root.start();
+    property bool _armed: false
+    property bool _fired: false
+    function _fireWhenReady() {
+        if (!root._armed || !root.ready || root._fired)
+            return;
         _controllerLeft.start();
         _controllerRight.start();
         _controllerTop.start();
+        root._fired = true;
+    }
+    onReadyChanged: root._fireWhenReady()
+
+    // Emission has ended and the last piece has landed: nothing left to run.
+    readonly property bool finished: root._fired && !root.emitting && root.empty
+    onFinishedChanged: {
+        if (root.finished)
+            root.stop();
+    }
+
+    // Runs the system without emitting, so that the painters are ready by the time
+    // the cannons fire.
+    function prepare() {
+        if (!root._fired)
+            root.start();
+    }
+    // The cannons fire as soon as the painters are ready (at once when prepared early enough).
+    function fire() {
+        root.prepare();
+        root._armed = true;
+        root._fireWhenReady();
     }
     function cease() {
+        root._armed = false;
         _controllerLeft.stop();
         _controllerRight.stop();
         _controllerTop.stop();
@@ -48,6 +80,7 @@ ParticleSystem {
         x: 0
         y: 0
         system: root
+        ready: root.ready
         prefix: "left"
         colours: root.cornerColours
         frequency: 0.06
@@ -64,6 +97,7 @@ ParticleSystem {
         x: root.width
         y: 0
         system: root
+        ready: root.ready
         prefix: "right"
         colours: root.cornerColours
         frequency: 0.06
@@ -80,6 +114,7 @@ ParticleSystem {
         x: root.width / 2
         y: 0
         system: root
+        ready: root.ready
         prefix: "top"
         colours: root.centreColours
         frequency: 0.04

@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Particles
 
 // One emitter position: a burst of `burstSize` pieces with the chance
-// `frequency` on each frame, for 8 s. A piece's colour is drawn from
+// `frequency` on each frame of a 60 Hz display (the same rain on a faster
+// one), for 8 s. A piece's colour is drawn from
 // `colours`; each colour is its own particle group.
 Item {
     id: root
@@ -18,6 +19,8 @@ Item {
     property real gravity
     property bool allDirections
     readonly property bool emitting: frames.running
+    // False until the system's painters can colour, turn and stretch a new piece.
+    property bool ready: true
     property int emissionMs: 8000
 
     // One unit of launch force is this many pixels per second; gravity 1
@@ -37,6 +40,8 @@ Item {
         emissionTimer.stop();
     }
     function burst() {
+        if (!root.ready)
+            return;
         const counts = root.colours.map(() => 0);
         for (let i = 0; i < root.burstSize; ++i)
             ++counts[Math.floor(Math.random() * counts.length)];
@@ -49,7 +54,7 @@ Item {
     FrameAnimation {
         id: frames
         onTriggered: {
-            if (Math.random() < root.frequency)
+            if (Math.random() < 1 - Math.pow(1 - root.frequency, frames.frameTime * 60))
                 root.burst();
         }
     }
@@ -68,6 +73,10 @@ Item {
             group: root.prefix + index
             // Bursts only. (An emitRate of 0 would leave Qt 6.4's pieces uncoloured.)
             enabled: false
+            // Room for every piece of this colour that can be in the air at once:
+            // a full group grows, and each growth makes its painter start over,
+            // drawing nothing for a few frames.
+            maximumEmitted: 150
             lifeSpan: 9000
             size: 25
             sizeVariation: 5

@@ -45,11 +45,19 @@ Page {
     property real slideAnim: 0
     property real fadeAnim: 0
 
+    // The pulse rests while the window is hidden or minimised.
+    ShownOnTop {
+        id: shown
+        screen: root
+    }
+    readonly property bool pulsing: _pulseController.running && !_pulseController.paused
+
     // Forth and back without end; InOutQuad is symmetric, so the way back
     // follows the same curve.
     SequentialAnimation {
         id: _pulseController
         running: true
+        paused: _pulseController.running && !shown.running
         loops: Animation.Infinite
         NumberAnimation {
             target: root
@@ -90,12 +98,25 @@ Page {
         }
     }
 
+    // 200 ms after the screen shows: the confetti and the entry. The particle
+    // system runs from the moment it shows, so that it is ready to draw by then.
+    property bool _started: false
+    property bool _removed: false
     Timer {
         id: startTimer
         objectName: "startTimer"
         interval: 200
-        running: true
+        running: shown.running && !root._started && !root._removed
+        onRunningChanged: {
+            if (startTimer.running)
+                confetti.prepare();
+        }
+        Component.onCompleted: {
+            if (startTimer.running)
+                confetti.prepare();
+        }
         onTriggered: {
+            root._started = true;
             confetti.fire();
             _slideController.start();
         }
@@ -103,7 +124,7 @@ Page {
 
     // Also when the shell keeps the item after removing it.
     StackView.onRemoved: {
-        startTimer.stop();
+        root._removed = true;
         _pulseController.stop();
         _slideController.stop();
         confetti.cease();
