@@ -31,6 +31,11 @@ FocusScope {
     Component.onCompleted: root.expanded = root.index === 0
     property real _slideAnim: 0.15
 
+    // The card's first control, whichever of its controls had the focus before.
+    function focusToggleBar() {
+        toggleBar.focusToggle();
+    }
+
     function startEntry(delay: int) {
         entryTimer.interval = delay;
         entryTimer.start();
@@ -121,6 +126,7 @@ FocusScope {
             }
 
             CardToggleBar {
+                id: toggleBar
                 Layout.fillWidth: true
                 Layout.preferredHeight: 44
                 strings: root.strings

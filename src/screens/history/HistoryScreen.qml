@@ -115,10 +115,9 @@ Page {
         }
         list.positionViewAtIndex(index, ListView.Contain);
         list.forceLayout();
-        // A card is a focus scope whose first control is its toggle bar.
-        const card = list.itemAtIndex(index);
+        const card = list.itemAtIndex(index) as GameCard;
         if (card)
-            card.forceActiveFocus();
+            card.focusToggleBar();
         else
             collapsingHeader.newGameButton.forceActiveFocus();
     }
