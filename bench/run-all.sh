@@ -37,7 +37,7 @@ echo "== Moving a preference file of 10,000 games into the history database (no 
 "$build/bench/bench-save" --import 10000
 
 # The history screen: time to the first card, longest frame gap meanwhile, and
-# time to the first card again after a delete; medians over the runs.
+# time to the list shown again (without that game) after a delete; medians over the runs.
 kept=$(mktemp -d)
 trap 'rm -rf "$kept"' EXIT
 history_runs() { # games runs

@@ -1,7 +1,7 @@
 // Opens the history screen through the application's screen stack, as its
 // buttons do, on a store of many games (4 players x 18 holes each) and reports
 // when the first card shows and the longest gap between frames meanwhile; then
-// the same for deleting the newest game.
+// the same for deleting the newest game (until the list shows without it).
 #include "appsetup.h"
 #include "common/storedgames.h"
 #include "game/prefkeys.h"
@@ -126,6 +126,12 @@ int main(int argc, char *argv[])
     QQuickItem *shell = nullptr;
     QQuickItem *screen = nullptr;
     qint64 opened = -1, shown = -1, deleted = -1, reshown = -1, statsAsked = -1, statsShown = -1;
+    int countBeforeDelete = -1;
+    // The readable games the screen counts; a delete takes one away once it is done.
+    const auto storedCount = [&] {
+        const auto model = qvariant_cast<QObject *>(screen->property("historyModel"));
+        return model ? model->property("count").toInt() : -1;
+    };
     QObject::connect(&window, &QQuickWindow::afterAnimating, &app, [&] {
         if (!screen && opened >= 0) {
             screen = findItem(shell, u"historyScreen"_s);
@@ -140,12 +146,14 @@ int main(int argc, char *argv[])
             QTimer::singleShot(1500, &app, [&] {
                 std::printf("longest frame gap in the 1.5 s after it (cards fading in) %lld ms\n",
                             frames.longestGapSince(shown, clock.elapsed()));
+                countBeforeDelete = storedCount();
                 deleted = clock.elapsed();
                 QMetaObject::invokeMethod(screen, "_deleteGame", Q_ARG(int, 0));
             });
-        } else if (deleted >= 0 && reshown < 0 && firstCard(screen)) {
+        } else if (deleted >= 0 && reshown < 0 && storedCount() == countBeforeDelete - 1 && firstCard(screen)) {
+            // Only that card goes: the list shows again once its row is out.
             reshown = now;
-            std::printf("delete of the newest game: first card again after %lld ms; longest frame gap %lld ms\n",
+            std::printf("delete of the newest game: list shown without it again after %lld ms; longest frame gap %lld ms\n",
                         reshown - deleted, frames.longestGapSince(deleted, reshown));
             // Then the statistics screen from the history's header.
             QTimer::singleShot(1000, &app, [&] {

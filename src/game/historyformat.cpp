@@ -1,6 +1,7 @@
 #include "historyformat.h"
 
 #include "l10n/applocalizations.h"
+#include "playerstatistics.h"
 
 #include <cmath>
 #include <limits>
@@ -156,6 +157,11 @@ QVariantMap playerDetail(const Json &entry)
 QString HistoryFormatter::formatDuration(int seconds, AppLocalizations *strings) const
 {
     return HistoryFormat::formatDuration(seconds, strings ? strings->t(u"duration_format"_s) : u"m"_s);
+}
+
+QString HistoryFormatter::formatAverage(double average, AppLocalizations *strings) const
+{
+    return PlayerStatistics::formatAverage(average, strings ? QLocale(strings->languageCode()) : QLocale::c());
 }
 
 QVariantMap HistoryFormatter::rankIconData(int rank) const

@@ -58,4 +58,6 @@ public:
     Q_INVOKABLE QVariantMap rankIconData(int rank) const;
     Q_INVOKABLE QString playerCountText(int players, AppLocalizations *strings) const;
     Q_INVOKABLE QString holeCountText(int holes, AppLocalizations *strings) const;
+    // An average per hole with the decimal separator of the current language.
+    Q_INVOKABLE QString formatAverage(double average, AppLocalizations *strings) const;
 };

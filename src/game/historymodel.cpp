@@ -115,18 +115,61 @@ void HistoryModel::fetchMore(const QModelIndex &parent)
 
 void HistoryModel::load()
 {
-    start(0);
+    start();
+}
+
+int HistoryModel::rowOf(qint64 id) const
+{
+    for (qsizetype row = 0; row < m_games.size(); ++row)
+        if (m_games.at(row).id == id)
+            return int(row);
+    return -1;
 }
 
 void HistoryModel::deleteGame(int index)
 {
-    // Rows exist only between loads, so a second click cannot hit a stale row.
-    if (index < 0 || index >= m_games.size())
+    if (!m_storage || index < 0 || index >= m_games.size())
         return;
-    start(m_games.at(index).id);
+    const qint64 id = m_games.at(index).id;
+    if (m_deleting.contains(id))
+        return; // already on its way
+    m_deleting.append(id);
+    const quint64 generation = m_generation;
+    m_storage->run(
+        this,
+        [id](HistoryDatabase &db) {
+            DeleteResult result;
+            // A row already gone (another instance deleted it) is no error.
+            db.remove(id, &result.error);
+            if (result.error.isEmpty())
+                result.count = db.newest(0, 0, true).readableCount;
+            return result;
+        },
+        [this, id, index, generation](const DeleteResult &result) {
+            m_deleting.removeOne(id);
+            if (generation != m_generation)
+                return; // a load started since and shows the history as it is now
+            const int row = rowOf(id);
+            if (!result.error.isEmpty()) {
+                debugLog(lcHistory(), u"ERROR saving history: "_s + result.error);
+                Q_EMIT deleteFinished(row >= 0 ? row : index);
+                return;
+            }
+            if (row >= 0) {
+                beginRemoveRows({}, row, row);
+                m_games.removeAt(row);
+                endRemoveRows();
+            }
+            m_count = result.count >= 0 ? int(result.count) : qMax(0, m_count - 1);
+            Q_EMIT countChanged();
+            Q_EMIT deleteFinished(row >= 0 ? row : qMin(index, int(m_games.size())));
+            // Every row read so far was deleted: read the next page.
+            if (m_games.isEmpty() && canFetchMore())
+                fetchMore();
+        });
 }
 
-void HistoryModel::start(qint64 deleteId)
+void HistoryModel::start()
 {
     if (!m_storage)
         return;
@@ -138,19 +181,10 @@ void HistoryModel::start(qint64 deleteId)
     m_complete = false;
     const quint64 generation = ++m_generation;
     m_storage->run(
-        this,
-        [deleteId](HistoryDatabase &db) {
-            QString error;
-            if (deleteId > 0 && !db.remove(deleteId, &error) && !error.isEmpty())
-                return std::make_pair(error, readPage(db, 0, firstPageSize, true));
-            return std::make_pair(QString(), readPage(db, 0, firstPageSize, true));
-        },
-        [this, generation](const std::pair<QString, PageResult> &outcome) {
+        this, [](HistoryDatabase &db) { return readPage(db, 0, firstPageSize, true); },
+        [this, generation](const PageResult &page) {
             if (generation != m_generation)
                 return; // a later load is under way and will be shown instead
-            const PageResult &page = outcome.second;
-            if (!outcome.first.isEmpty())
-                debugLog(lcHistory(), u"ERROR saving history: "_s + outcome.first);
             for (const QString &error : page.errors)
                 debugLog(lcHistory(), u"ERROR reading game: "_s + error);
             beginResetModel();

@@ -77,7 +77,8 @@ public:
 
     // Starts reading the newest games; the list empties until they are in.
     Q_INVOKABLE void load();
-    // Removes the stored game of row `index`, then loads again from the newest.
+    // Removes the stored game of row `index`; once it is gone from the store
+    // its row goes too, and every other row stays as it is.
     Q_INVOKABLE void deleteGame(int index);
     // The detail sheet's data for one player of one game (see HistoryFormat::playerDetail).
     Q_INVOKABLE QVariantMap playerDetail(int gameIndex, int playerIndex) const;
@@ -90,6 +91,10 @@ Q_SIGNALS:
     void countChanged();
     // A load's result is shown (also an empty one).
     void loadFinished();
+    // A deletion asked for by deleteGame() is over: `row` is where the game
+    // was (it now holds the next one) or, when it could not be deleted, where
+    // it still is.
+    void deleteFinished(int row);
 
 private:
     struct PageResult
@@ -99,7 +104,13 @@ private:
         bool complete = false; // no older readable games
         QStringList errors;
     };
-    void start(qint64 deleteId);
+    struct DeleteResult
+    {
+        QString error;
+        qint64 count = -1;
+    };
+    void start();
+    int rowOf(qint64 id) const;
     static PageResult readPage(HistoryDatabase &db, qint64 beforeId, int limit, bool first);
 
     QPointer<Storage> m_storage;
@@ -110,4 +121,5 @@ private:
     bool m_fetching = false;
     bool m_complete = false;
     int m_count = 0;
+    QList<qint64> m_deleting; // ids asked to be deleted, not yet done
 };

@@ -55,13 +55,32 @@ QList<GameLine> linesOf(const GameRecord &record)
     return lines;
 }
 
-QString formatAverage(double average)
+QString formatAverage(double average, const QLocale &locale)
 {
     const double rounded = std::round(average * 100.0) / 100.0;
-    const QString text = QString::number(std::abs(rounded), 'f', 2);
+    const QString text = locale.toString(std::abs(rounded), 'f', 2);
     if (rounded > 0)
         return u'+' + text;
     return rounded < 0 ? u'-' + text : text;
+}
+
+QList<TrendPoint> trend(const QList<int> &scores, int maxPoints)
+{
+    QList<TrendPoint> points;
+    const qsizetype count = scores.size();
+    if (count == 0 || maxPoints < 1)
+        return points;
+    const qsizetype runs = qMin<qsizetype>(count, maxPoints);
+    points.reserve(runs);
+    for (qsizetype run = 0; run < runs; ++run) {
+        const qsizetype first = run * count / runs;
+        const qsizetype end = (run + 1) * count / runs;
+        qint64 sum = 0;
+        for (qsizetype i = first; i < end; ++i)
+            sum += scores.at(i);
+        points.append({double(sum) / double(end - first), int(first), int(end - 1)});
+    }
+    return points;
 }
 
 } // namespace PlayerStatistics

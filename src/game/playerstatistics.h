@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -45,7 +46,21 @@ struct Totals
     double averagePerHole() const { return holes > 0 ? double(points) / double(holes) : 0.0; }
 };
 
-// "-1.25", "0.00", "+0.50": two decimals, signed as scores are.
-QString formatAverage(double average);
+// "-1.25", "0.00", "+0.50": two decimals, signed as scores are, with the
+// decimal separator of `locale` ("-1,25" in French and German).
+QString formatAverage(double average, const QLocale &locale = QLocale::c());
+
+// One point of a player's trend: the mean total of the games first..last
+// (0-based, oldest first).
+struct TrendPoint
+{
+    double score = 0;
+    int first = 0;
+    int last = 0;
+};
+// The totals of a player's games, oldest first, as at most `maxPoints` points:
+// one per game while they fit, otherwise the means of runs of consecutive
+// games of (nearly) equal length, so thousands of games still read as a line.
+QList<TrendPoint> trend(const QList<int> &scores, int maxPoints);
 
 } // namespace PlayerStatistics

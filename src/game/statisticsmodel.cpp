@@ -9,7 +9,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QList<QByteArray> roles = {"name", "gamesPlayed", "gamesWon", "playoffWins", "averageText", "bestScore",
+const QList<QByteArray> roles = {"name", "gamesPlayed", "gamesWon", "playoffWins", "average", "bestScore",
                                  "bestScoreText", "bestDate", "holesInOne", "waterShots", "playoffsPlayed"};
 constexpr size_t holeInOne = 0; // the points table's best category
 constexpr size_t water = 7;     // and its worst
@@ -28,7 +28,8 @@ QVariantMap StatisticsModel::figures(const PlayerStatistics::Totals &player)
             {u"gamesPlayed"_s, player.games},
             {u"gamesWon"_s, player.won},
             {u"playoffWins"_s, player.playoffWins},
-            {u"averageText"_s, PlayerStatistics::formatAverage(player.averagePerHole())},
+            // Written in the language of the screen (HistoryFormat.formatAverage).
+            {u"average"_s, player.averagePerHole()},
             {u"bestScore"_s, player.bestScore},
             {u"bestScoreText"_s, HistoryFormat::formatScore(player.bestScore)},
             {u"bestDate"_s, player.bestDate},
@@ -105,11 +106,19 @@ void StatisticsModel::openDetail(int row)
         [this, player](const QList<HistoryDatabase::PlayedGame> &games) {
             QVariantMap detail = figures(player);
             QVariantList series;
-            for (const HistoryDatabase::PlayedGame &game : games)
+            QList<int> scores;
+            scores.reserve(games.size());
+            for (const HistoryDatabase::PlayedGame &game : games) {
                 series.append(QVariantMap{{u"date"_s, game.date},
                                           {u"score"_s, game.score},
                                           {u"scoreText"_s, HistoryFormat::formatScore(game.score)}});
+                scores.append(game.score);
+            }
             detail.insert(u"games"_s, series);
+            QVariantList trend;
+            for (const PlayerStatistics::TrendPoint &point : PlayerStatistics::trend(scores, trendPoints))
+                trend.append(QVariantMap{{u"score"_s, point.score}, {u"first"_s, point.first}, {u"last"_s, point.last}});
+            detail.insert(u"trend"_s, trend);
             qint64 shots = 0;
             for (const qint64 count : player.shots)
                 shots += count;

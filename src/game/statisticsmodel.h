@@ -18,8 +18,9 @@ class StatisticsModel : public QAbstractListModel
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
     // The player opened with openDetail(): the row's figures plus `games`
-    // (date, score, scoreText; oldest first) and `categories` (key, points,
-    // count, share; best first). Empty until it is read.
+    // (date, score, scoreText; oldest first), `trend` (score, first, last: the
+    // games as at most trendPoints points, see PlayerStatistics::trend) and
+    // `categories` (key, points, count, share; best first). Empty until it is read.
     Q_PROPERTY(QVariantMap detail READ detail NOTIFY detailChanged)
 
 public:
@@ -28,7 +29,7 @@ public:
         GamesPlayedRole,
         GamesWonRole,
         PlayoffWinsRole,
-        AverageTextRole,
+        AverageRole,
         BestScoreRole,
         BestScoreTextRole,
         BestDateRole,
@@ -36,6 +37,9 @@ public:
         WaterShotsRole,
         PlayoffsPlayedRole,
     };
+
+    // A few dozen points read as a line on a plot a few hundred pixels wide.
+    static constexpr int trendPoints = 60;
 
     explicit StatisticsModel(QObject *parent = nullptr);
 

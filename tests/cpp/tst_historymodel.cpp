@@ -3,6 +3,7 @@
 #include "platform/historydatabase.h"
 #include "platform/storage.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -139,24 +140,61 @@ private Q_SLOTS:
         QCOMPARE(detail.value(u"rowCount"_s).toInt(), 2);
     }
 
-    void deleteRemovesExactlyThatText()
+    // A deletion takes out one row, the others stay as they were (no reset,
+    // so a list keeps its place and its cards); the store loses exactly that text.
+    void deleteRemovesExactlyThatRow_data()
     {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("goneElsewhere");
+        QTest::newRow("newest") << 0 << false;
+        QTest::newRow("middle") << 1 << false;
+        QTest::newRow("oldest, the last row") << 2 << false;
+        QTest::newRow("already deleted by another instance") << 1 << true;
+    }
+    void deleteRemovesExactlyThatRow()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, goneElsewhere);
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^ERROR reading game: "_s));
-        store({game(u"old"_s), u"garbled"_s, game(u"middle"_s), game(u"new"_s)});
+        const QStringList texts{game(u"old"_s), u"garbled"_s, game(u"middle"_s), game(u"new"_s)};
+        store(texts);
         auto model = makeModel();
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         model->load();
         waitForLoad(*model);
+        QStringList rows{u"new"_s, u"middle"_s, u"old"_s};
+        QStringList kept = texts;
+        kept.removeOne(game(rows.at(row)));
+        if (goneElsewhere) {
+            const QString target = game(rows.at(row));
+            m_storage->run([target](HistoryDatabase &db) {
+                for (const HistoryDatabase::Row &stored : db.newest(0, 10, false).rows)
+                    if (stored.text == target)
+                        db.remove(stored.id);
+            });
+        }
 
-        model->deleteGame(1);
-        // No cards while it runs; the count stays until the new load is in.
-        QVERIFY(model->loading());
-        QCOMPARE(model->rowCount(), 0);
-        QCOMPARE(model->count(), 3);
-        model->deleteGame(0); // nothing to hit while the list is empty
-        waitForLoad(*model);
-        QCOMPARE(stored(), (QStringList{game(u"old"_s), u"garbled"_s, game(u"new"_s)}));
-        QCOMPARE(winners(*model), (QStringList{u"new"_s, u"old"_s}));
+        QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
+        QSignalSpy removed(model.get(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy finished(model.get(), &HistoryModel::deleteFinished);
+        model->deleteGame(row);
+        model->deleteGame(row); // a second click on the same card asks nothing more
+        // The list stays as it is until the store has done it.
+        QVERIFY(!model->loading());
+        QCOMPARE(model->rowCount(), 3);
+        QVERIFY(finished.wait(10000));
+        settle();
+
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed.at(0).at(1).toInt(), row);
+        QCOMPARE(removed.at(0).at(2).toInt(), row);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), row);
+        rows.removeAt(row);
+        QCOMPARE(winners(*model), rows);
         QCOMPARE(model->count(), 2);
+        QCOMPARE(stored(), kept);
     }
 
     void latestLoadWins()

@@ -143,6 +143,47 @@ private Q_SLOTS:
         QFETCH(double, average);
         QFETCH(QString, text);
         QCOMPARE(PlayerStatistics::formatAverage(average), text);
+        // French and German write a comma, and only that changes.
+        QCOMPARE(PlayerStatistics::formatAverage(average, QLocale(u"fr"_s)), QString(text).replace(u'.', u','));
+        QCOMPARE(PlayerStatistics::formatAverage(average, QLocale(u"de"_s)), QString(text).replace(u'.', u','));
+    }
+
+    // One point per game while they fit; past that, means of consecutive runs
+    // that together take every game once.
+    void trend_data()
+    {
+        QTest::addColumn<QList<int>>("scores");
+        QTest::addColumn<int>("maxPoints");
+        QTest::addColumn<QString>("expected"); // "mean:first-last" per point
+        QTest::newRow("no game") << QList<int>() << 60 << QString();
+        QTest::newRow("fewer games than points") << QList<int>{-3, 2, 0} << 60 << u"-3:0-0 2:1-1 0:2-2"_s;
+        QTest::newRow("exactly as many") << QList<int>{1, -1} << 2 << u"1:0-0 -1:1-1"_s;
+        QTest::newRow("runs of two") << QList<int>{-4, -2, 0, 1, 3, 3} << 3 << u"-3:0-1 0.5:2-3 3:4-5"_s;
+        QTest::newRow("runs of unequal length") << QList<int>{1, 2, 3, 4, 5} << 2 << u"1.5:0-1 4:2-4"_s;
+    }
+    void trend()
+    {
+        QFETCH(QList<int>, scores);
+        QFETCH(int, maxPoints);
+        QFETCH(QString, expected);
+        QStringList found;
+        for (const PlayerStatistics::TrendPoint &point : PlayerStatistics::trend(scores, maxPoints))
+            found << u"%1:%2-%3"_s.arg(point.score).arg(point.first).arg(point.last);
+        QCOMPARE(found.join(u' '), expected);
+    }
+
+    void trendOfThousandsOfGames()
+    {
+        QList<int> scores;
+        for (int i = 0; i < 3000; ++i)
+            scores << (i < 1500 ? 2 : -2);
+        const QList<PlayerStatistics::TrendPoint> points = PlayerStatistics::trend(scores, 60);
+        QCOMPARE(points.size(), 60);
+        QCOMPARE(points.first().score, 2.0);
+        QCOMPARE(points.last().score, -2.0);
+        QCOMPARE(points.last().last, 2999);
+        for (qsizetype i = 1; i < points.size(); ++i)
+            QCOMPARE(points.at(i).first, points.at(i - 1).last + 1);
     }
 };
 

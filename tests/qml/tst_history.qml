@@ -92,6 +92,8 @@ Item {
         }
 
         function init() {
+            // A script error fails the test even where the screen still looks right.
+            failOnWarning(/TypeError|ReferenceError|Component is not ready/);
             TestSupport.clearStore();
             TestSupport.storeText("app_language", "en");
         }
@@ -156,12 +158,66 @@ Item {
             mouseClick(findChild(card(screen, 0), "deleteButton"));
             tryCompare(dialog, "opened", true);
             mouseClick(findChild(dialog, "deleteConfirm"));
-            tryVerify(() => screen.historyModel.loaded && !screen.historyModel.loading, 5000);
+            tryCompare(screen.historyModel, "count", 2);
             compare(TestSupport.storedGames(), texts.slice(0, 2));
             compare(text(screen, "countLine"), "2 games");
             tryVerify(() => card(screen, 0) !== null);
             compare(text(card(screen, 0), "cardWinner"), "Middle");
-            verify(findChild(card(screen, 0), "leaderboard").visible);
+            // The card keeps its state: it was closed, it stays closed.
+            verify(!findChild(card(screen, 0), "leaderboard").visible);
+            tryVerify(() => card(screen, 0).activeFocus);
+        }
+
+        // Deep in a long history, a deletion takes out that card only: the list
+        // stays where it was, the other cards keep their state, the header stays
+        // collapsed and the next card (or the one before the last) takes the focus.
+        function test_deleteKeepsThePlace_data() {
+            return [{ tag: "a card in the middle", index: 22, focused: 22, keepsY: true },
+                    // The list ends there, so it closes up from above instead.
+                    { tag: "the oldest card", index: 29, focused: 28, keepsY: false }];
+        }
+        function test_deleteKeepsThePlace(data) {
+            const texts = [];
+            for (let i = 0; i < 30; ++i)
+                texts.push(record("P" + i));
+            TestSupport.storeGames(texts);
+            const screen = open();
+            const list = findChild(screen, "historyList");
+            // Scrolling down brings the older cards in, a page at a time.
+            tryVerify(() => {
+                list.positionViewAtEnd();
+                return list.count === 30;
+            }, 5000);
+            list.positionViewAtIndex(data.index, ListView.Center);
+            tryVerify(() => card(screen, data.index) !== null);
+            const before = card(screen, data.index - 1);
+            mouseClick(findChild(before, "toggleBar"));
+            verify(findChild(before, "leaderboard").visible);
+            list.positionViewAtIndex(data.index, ListView.Center);
+            tryCompare(card(screen, data.index), "opacity", 1, 2000);
+            const contentY = list.contentY;
+            const header = findChild(screen, "historyHeader");
+            compare(header.height, 80);
+            const next = data.index + 1 < 30 ? text(card(screen, data.index + 1), "cardWinner") : "";
+
+            mouseClick(findChild(card(screen, data.index), "deleteButton"));
+            const dialog = findChild(screen, "deleteDialog");
+            tryCompare(dialog, "opened", true);
+            mouseClick(findChild(dialog, "deleteConfirm"));
+            tryCompare(screen.historyModel, "count", 29);
+            tryVerify(() => !dialog.visible);
+            compare(TestSupport.storedGames().length, 29);
+            verify(TestSupport.storedGames().indexOf(texts[29 - data.index]) < 0);
+            verify(!findChild(screen, "historyBusy").visible);
+            if (data.keepsY)
+                compare(list.contentY, contentY);
+            else
+                verify(Math.abs(list.contentY - contentY) < 300, list.contentY + " vs " + contentY);
+            compare(header.height, 80);
+            verify(findChild(card(screen, data.index - 1), "leaderboard").visible, "the opened card stays open");
+            if (next !== "")
+                compare(text(card(screen, data.index), "cardWinner"), next);
+            tryVerify(() => card(screen, data.focused).activeFocus);
         }
 
         function test_questionKeepsTheGame_data() {
@@ -281,6 +337,61 @@ Item {
             wait(100);
             compare(TestSupport.stopLogCapture(), []);
             compare(newGameSpy.count, 0);
+        }
+
+        // Sheets opened, dragged and closed in every way, one after the other,
+        // twice: the log stays clean (a script error fails the test by itself).
+        function test_sheetOpenedAgainAndAgain() {
+            const first = player("Anna", -3, 9);
+            const second = player("Ben", 2, 9);
+            TestSupport.storeGames([record("Anna", { players: [first, second] })]);
+            const screen = open();
+            const gameCard = card(screen, 0);
+            tryCompare(gameCard, "opacity", 1, 2000);
+            const rows = [];
+            tryVerify(() => {
+                rows.length = 0;
+                const pending = [findChild(gameCard, "leaderboard")];
+                while (pending.length > 0) {
+                    const item = pending.pop();
+                    if (item.objectName === "playerRow")
+                        rows[item.index] = item;
+                    for (let i = 0; i < item.children.length; ++i)
+                        pending.push(item.children[i]);
+                }
+                return rows.length === 2 && rows[0] && rows[1];
+            });
+            let sheet = null;
+            function openSheet(row) {
+                mouseClick(rows[row]);
+                sheet = findChild(screen, "playerSheet");
+                tryCompare(sheet, "position", 1);
+            }
+            function dragSheet(distance, steps) {
+                const handle = findChild(sheet, "sheetName");
+                mousePress(handle, 10, 10);
+                for (let step = 1; step <= steps; ++step)
+                    mouseMove(handle, 10, 10 + step * distance / steps, steps > 5 ? 16 : -1);
+                mouseRelease(handle, 10, 10 + distance);
+            }
+            TestSupport.startLogCapture();
+            for (let pass = 0; pass < 2; ++pass) {
+                openSheet(0);
+                dragSheet(600, 3);
+                tryCompare(sheet, "visible", false);
+                mouseClick(screen, screen.width / 2, screen.height - 20);
+                keyClick(Qt.Key_Escape);
+                openSheet(1);
+                compare(text(sheet, "sheetName"), "Ben");
+                dragSheet(600, 30);
+                tryCompare(sheet, "visible", false);
+                openSheet(1);
+                dragSheet(80, 4);
+                keyClick(Qt.Key_Escape);
+                tryCompare(sheet, "visible", false);
+            }
+            wait(100);
+            compare(TestSupport.stopLogCapture(), []);
         }
 
         function test_unreadableSkippedAndKept() {

@@ -29,4 +29,6 @@ QtObject {
     readonly property color nearBlack: "#DE000000"
     readonly property color darkGrey: "#FF616161"
     readonly property color lightGrey: "#FFE0E0E0"
+    // One game behind a statistics trend line: faint, so that thousands make a cloud, not a block.
+    readonly property color trendGame: "#33388E3C"
 }

@@ -18,6 +18,10 @@ Item {
     // One of its controls took the keyboard focus.
     signal controlFocused
 
+    function focusToggle() {
+        toggle.forceActiveFocus();
+    }
+
     PlainButton {
         id: toggle
         objectName: "toggleBar"

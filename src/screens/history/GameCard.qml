@@ -25,8 +25,16 @@ FocusScope {
     // A control of the card took the keyboard focus: the list shows `item`.
     signal revealRequested(Item item)
 
-    property bool expanded: root.index === 0
+    // Only the newest game opens, and only as its card is made: a card that
+    // moves up to the top when the one above is deleted keeps its state.
+    property bool expanded: false
+    Component.onCompleted: root.expanded = root.index === 0
     property real _slideAnim: 0.15
+
+    // The card's first control, whichever of its controls had the focus before.
+    function focusToggleBar() {
+        toggleBar.focusToggle();
+    }
 
     function startEntry(delay: int) {
         entryTimer.interval = delay;
@@ -118,6 +126,7 @@ FocusScope {
             }
 
             CardToggleBar {
+                id: toggleBar
                 Layout.fillWidth: true
                 Layout.preferredHeight: 44
                 strings: root.strings

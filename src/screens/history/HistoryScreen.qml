@@ -67,11 +67,12 @@ Page {
             x: Math.round((root.width - dialog.width) / 2)
             y: Math.round((root.height - dialog.height) / 2)
             onAccepted: {
-                root._focusCardAfterLoad = dialog.index;
+                root._deletedRow = dialog.index;
+                root._deletePending = true;
                 root._deleteGame(dialog.index);
             }
             onClosed: {
-                if (root._focusCardAfterLoad < 0)
+                if (root._deletedRow < 0)
                     root._restoreFocus();
                 else
                     root._focusCardAfterDelete();
@@ -90,9 +91,10 @@ Page {
 
     // Keyboard focus around the dialog and the sheet: back where it was when
     // they close; after a deletion, on the card that took the deleted one's
-    // place once the list is read again (or on "New game" when none is left).
+    // place, or the one before when the last went (on "New game" when none is left).
     property Item _focusBeforePopup: null
-    property int _focusCardAfterLoad: -1
+    property int _deletedRow: -1
+    property bool _deletePending: false
     function _restoreFocus() {
         const item = root._focusBeforePopup;
         root._focusBeforePopup = null;
@@ -102,11 +104,10 @@ Page {
             collapsingHeader.newGameButton.forceActiveFocus();
     }
     function _focusCardAfterDelete() {
-        if (root._focusCardAfterLoad < 0 || (root._dialog && root._dialog.visible) || games.loading)
+        if (root._deletedRow < 0 || root._deletePending || (root._dialog && root._dialog.visible) || games.loading)
             return;
-        // The list is shown again from its top, so the focus starts there too.
-        const index = list.count > 0 ? 0 : -1;
-        root._focusCardAfterLoad = -1;
+        const index = Math.min(root._deletedRow, list.count - 1);
+        root._deletedRow = -1;
         root._focusBeforePopup = null;
         if (index < 0) {
             collapsingHeader.newGameButton.forceActiveFocus();
@@ -114,10 +115,9 @@ Page {
         }
         list.positionViewAtIndex(index, ListView.Contain);
         list.forceLayout();
-        // A card is a focus scope whose first control is its toggle bar.
-        const card = list.itemAtIndex(index);
+        const card = list.itemAtIndex(index) as GameCard;
         if (card)
-            card.forceActiveFocus();
+            card.focusToggleBar();
         else
             collapsingHeader.newGameButton.forceActiveFocus();
     }
@@ -132,6 +132,17 @@ Page {
             // Above the first card, where the expanded header stands.
             list.contentY = list.originY - list.topMargin;
             root._showing = false;
+            // A load that overtook a deletion shows the list from its top.
+            if (root._deletePending) {
+                root._deletePending = false;
+                root._deletedRow = 0;
+            }
+            root._focusCardAfterDelete();
+        }
+        // Only that card goes; the list stays where it was.
+        function onDeleteFinished(row: int) {
+            root._deletePending = false;
+            root._deletedRow = row;
             root._focusCardAfterDelete();
         }
     }

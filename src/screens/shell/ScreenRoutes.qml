@@ -154,8 +154,19 @@ QtObject {
     readonly property Component statistics: Component {
         StatisticsScreen {
             provider: routes.provider
-            onBackRequested: routes.stack.pop()
+            onBackRequested: byKeyboard => routes.back(byKeyboard)
         }
+    }
+
+    // Back to the screen below. After a key, the control that takes the focus
+    // there shows its focus ring, as it would had Tab brought it there.
+    function back(byKeyboard: bool) {
+        routes.stack.pop();
+        if (!byKeyboard)
+            return;
+        const control = routes.shell.Window.activeFocusItem as Control;
+        if (control)
+            control.focusReason = Qt.TabFocusReason;
     }
 
     readonly property Component info: Component {

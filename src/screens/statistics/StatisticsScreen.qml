@@ -17,13 +17,18 @@ Page {
     title: root.l10n.t("stats_title")
     readonly property StatisticsModel statisticsModel: players
 
-    signal backRequested
+    // byKeyboard: the control that takes the focus below shows it.
+    signal backRequested(bool byKeyboard)
 
-    Keys.onEscapePressed: root.backRequested()
+    Keys.onEscapePressed: root.backRequested(true)
 
+    // Where the focus goes back to when the detail closes, and whether the
+    // keyboard took part (then that control shows its focus ring).
     property Item _focusBeforeDetail: null
-    function _openDetail(row: int) {
+    property bool _detailByKeyboard: false
+    function _openDetail(row: int, byKeyboard: bool) {
         root._focusBeforeDetail = root.Window.activeFocusItem;
+        root._detailByKeyboard = byKeyboard;
         players.openDetail(row);
         detailSheet.open();
     }
@@ -48,7 +53,8 @@ Page {
                 text: root.l10n.t("back")
                 glyph: Icons.arrowBack
                 focus: true
-                onClicked: root.backRequested()
+                // Reached by the keyboard unless a click gave it the focus.
+                onClicked: root.backRequested(backButton.focusReason !== Qt.MouseFocusReason)
             }
             Label {
                 Layout.fillWidth: true
@@ -118,7 +124,7 @@ Page {
         required property int gamesPlayed
         required property int gamesWon
         required property int playoffWins
-        required property string averageText
+        required property real average
         required property string bestScoreText
         required property string bestDate
         required property int holesInOne
@@ -129,12 +135,14 @@ Page {
             ? row.gamesWon + " (" + root.l10n.t("stats_playoff_wins").arg(row.playoffWins) + ")"
             : String(row.gamesWon)
         readonly property string bestText: row.bestScoreText + "  " + root.l10n.formatDate(row.bestDate)
+        readonly property string averageText: HistoryFormat.formatAverage(row.average, root.l10n)
 
         padding: 14
         focusPolicy: Qt.StrongFocus
         Accessible.name: row.name + ", " + root.l10n.t("stats_wins") + " " + row.winsText + ", "
             + root.l10n.t("stats_average") + " " + row.averageText
-        onClicked: root._openDetail(row.index)
+        // A row focused by a click was clicked; one focused otherwise was reached by the keyboard.
+        onClicked: root._openDetail(row.index, row.focusReason !== Qt.MouseFocusReason)
 
         background: Rectangle {
             radius: 14
@@ -193,7 +201,8 @@ Page {
         }
     }
 
-    // Label and value pairs, two columns.
+    // Label and value pairs, two columns. Each cell holds its own text, so
+    // new entries never meet cells made for the old ones.
     component Figures: GridLayout {
         id: figures
         property var entries: []
@@ -201,16 +210,19 @@ Page {
         columnSpacing: 12
         rowSpacing: 2
         Repeater {
-            model: figures.entries.length * 2
+            model: figures.entries.reduce((cells, pair) => cells.concat(pair), [])
             Label {
+                id: cell
                 required property int index
-                readonly property bool isValue: index % 2 === 1
-                Layout.fillWidth: isValue
-                text: figures.entries[Math.floor(index / 2)][index % 2]
+                required property string modelData
+                readonly property bool isValue: cell.index % 2 === 1
+                objectName: cell.isValue ? "figureValue" : "figureLabel"
+                Layout.fillWidth: cell.isValue
+                text: cell.modelData
                 textFormat: Text.PlainText
                 font.pixelSize: 13
-                font.bold: isValue
-                color: isValue ? Theme.nearBlack : Theme.darkGrey
+                font.bold: cell.isValue
+                color: cell.isValue ? Theme.nearBlack : Theme.darkGrey
                 elide: Text.ElideRight
             }
         }
@@ -234,9 +246,16 @@ Page {
             name: detailSheet.ready ? detailSheet.detail.name : root.l10n.t("stats_title")
         }
         onClosed: {
-            if (root._focusBeforeDetail)
-                root._focusBeforeDetail.forceActiveFocus();
+            const item = root._focusBeforeDetail;
             root._focusBeforeDetail = null;
+            if (!item)
+                return;
+            item.forceActiveFocus(root._detailByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason);
+            // The popup may have handed the focus back already, without a reason
+            // that shows: say how it comes back.
+            const control = item as Control;
+            if (control && root._detailByKeyboard)
+                control.focusReason = Qt.TabFocusReason;
         }
 
         background: Rectangle {
@@ -250,6 +269,13 @@ Page {
             contentHeight: detailColumn.implicitHeight
             clip: true
             ScrollIndicator.vertical: ScrollIndicator {}
+            // Holds the focus inside the sheet, so Escape reaches it first and
+            // is known to come from the keyboard.
+            focus: true
+            Keys.onEscapePressed: {
+                root._detailByKeyboard = true;
+                detailSheet.close();
+            }
 
             ColumnLayout {
                 id: detailColumn
@@ -274,7 +300,12 @@ Page {
                         text: root.l10n.t("close")
                         glyph: Icons.close
                         iconColor: Theme.darkGrey
-                        onClicked: detailSheet.close()
+                        id: detailClose
+                        onClicked: {
+                            if (detailClose.focusReason !== Qt.MouseFocusReason)
+                                root._detailByKeyboard = true;
+                            detailSheet.close();
+                        }
                     }
                 }
                 Figures {
@@ -285,7 +316,7 @@ Page {
                             ? detailSheet.detail.gamesWon + " ("
                               + root.l10n.t("stats_playoff_wins").arg(detailSheet.detail.playoffWins) + ")"
                             : String(detailSheet.detail.gamesWon)],
-                        [root.l10n.t("stats_average"), detailSheet.detail.averageText],
+                        [root.l10n.t("stats_average"), HistoryFormat.formatAverage(detailSheet.detail.average, root.l10n)],
                         [root.l10n.t("stats_best"), detailSheet.detail.bestScoreText + "  "
                             + root.l10n.formatDate(detailSheet.detail.bestDate)],
                         [root.l10n.t("stats_holes_in_one"), String(detailSheet.detail.holesInOne)],
@@ -307,6 +338,7 @@ Page {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 160
                     games: detailSheet.ready ? detailSheet.detail.games : []
+                    trend: detailSheet.ready ? detailSheet.detail.trend : []
                 }
                 // The first and the last game's dates under the plot's ends.
                 RowLayout {
@@ -389,13 +421,18 @@ Page {
     }
 
     // The total of each game, oldest left; lower (better) totals stand higher.
+    // When the games are more than the trend's points, each game is a faint dot
+    // and the line joins the means of runs of games, so the trend stays readable.
     component TrendPlot: Canvas {
         id: plot
         property var games: []
+        property var trend: []
         readonly property int _count: plot.games.length
+        readonly property bool _grouped: plot.trend.length > 0 && plot.trend.length < plot._count
         Accessible.role: Accessible.Graphic
         Accessible.name: root.l10n.t("stats_trend")
         onGamesChanged: plot.requestPaint()
+        onTrendChanged: plot.requestPaint()
         onWidthChanged: plot.requestPaint()
         onHeightChanged: plot.requestPaint()
 
@@ -430,20 +467,30 @@ Page {
             ctx.lineTo(left + w, yAt(0));
             ctx.stroke();
 
+            if (plot._grouped) {
+                ctx.fillStyle = Theme.trendGame;
+                for (let i = 0; i < plot._count; ++i)
+                    ctx.fillRect(xAt(i) - 1, yAt(plot.games[i].score) - 1, 2, 2);
+            }
+            const points = plot._grouped
+                ? plot.trend.map(point => ({ x: xAt((point.first + point.last) / 2), y: yAt(point.score) }))
+                : plot.games.map((game, i) => ({ x: xAt(i), y: yAt(game.score) }));
             ctx.strokeStyle = Theme.green700;
             ctx.lineWidth = 2;
+            ctx.lineJoin = "round";
             ctx.beginPath();
-            for (let i = 0; i < plot._count; ++i) {
+            points.forEach((point, i) => {
                 if (i === 0)
-                    ctx.moveTo(xAt(i), yAt(plot.games[i].score));
+                    ctx.moveTo(point.x, point.y);
                 else
-                    ctx.lineTo(xAt(i), yAt(plot.games[i].score));
-            }
+                    ctx.lineTo(point.x, point.y);
+            });
             ctx.stroke();
             ctx.fillStyle = Theme.green900;
-            for (let i = 0; i < plot._count; ++i) {
+            const radius = points.length > 60 ? 1.5 : (plot._grouped ? 2 : 3);
+            for (const point of points) {
                 ctx.beginPath();
-                ctx.arc(xAt(i), yAt(plot.games[i].score), plot._count > 60 ? 1.5 : 3, 0, 2 * Math.PI);
+                ctx.arc(point.x, point.y, radius, 0, 2 * Math.PI);
                 ctx.fill();
             }
         }
