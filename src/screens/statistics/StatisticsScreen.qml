@@ -175,6 +175,7 @@ Page {
                     Layout.fillWidth: true
                     text: row.name
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft // right-to-left names too
                     font.pixelSize: 18
                     font.bold: true
                     color: Theme.green900
@@ -290,6 +291,7 @@ Page {
                         Layout.fillWidth: true
                         text: detailSheet.ready ? detailSheet.detail.name : ""
                         textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignLeft // right-to-left names too
                         font.pixelSize: 22
                         font.bold: true
                         color: Theme.green900
