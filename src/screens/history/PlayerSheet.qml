@@ -134,13 +134,21 @@ Drawer {
                 // Tab reaches the list; the arrow keys go from shot to shot and scroll.
                 activeFocusOnTab: true
                 keyNavigationEnabled: true
-                highlightMoveDuration: 0
-                highlight: Rectangle {
+                // The focused shot's ring, drawn over the current row rather than as the
+                // view's highlight: a sheet reopened after a cut-short drag had the view
+                // ask for its highlight from a component that was no longer ready.
+                Rectangle {
+                    parent: shotList.contentItem
+                    z: 1
+                    visible: shotList.activeFocus && shotList.currentItem !== null
+                    x: shotList.currentItem ? shotList.currentItem.x : 0
+                    y: shotList.currentItem ? shotList.currentItem.y : 0
+                    width: shotList.currentItem ? shotList.currentItem.width : 0
+                    height: shotList.currentItem ? shotList.currentItem.height : 0
                     radius: 12
                     color: "transparent"
                     border.width: 2
                     border.color: "#FF388E3C"
-                    visible: shotList.activeFocus
                 }
                 Accessible.role: Accessible.List
                 Accessible.name: root.detail.name ?? ""
