@@ -109,7 +109,7 @@ protected:
         connect(m_window, &QWindow::visibleChanged, m_window, [this](bool visible) {
             const QQuickItem *picture = item(u"welcomePicture"_s);
             if (visible && m_pictureAtShow.isEmpty() && picture)
-                m_pictureAtShow = picture->property("loading").toBool() ? u"loading"_s : u"settled"_s;
+                m_pictureAtShow = picture->property("settled").toBool() ? u"settled"_s : u"loading"_s;
         });
         AppSetup::showWhenReady(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -381,8 +381,8 @@ private Q_SLOTS:
         }
     }
 
-    // A long history: a card reached by scrolling comes in at once, and after a
-    // deletion the list is shown again from its top with the first card open.
+    // A long history: a card reached by scrolling comes in at once, and a
+    // deletion there keeps the list where it was.
     void longHistoryScrollAndDelete()
     {
         QDir folder = QFileInfo(PreferenceStore::defaultFilePath()).dir();
@@ -417,20 +417,16 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(cardAt(200)->opacity() == 1.0, 1500);
         QCOMPARE(item(u"cardWinner"_s, cardAt(200))->property("text").toString(), u"P99"_s);
 
-        // Deleting it: the list comes back at its top, the first card open and shown at once.
+        // Deleting it: that card goes, the next older game closes up into its
+        // place, and the list stays where it was.
+        const qreal contentY = list->property("contentY").toReal();
         STEP(click(item(u"deleteButton"_s, cardAt(200))));
         STEP(click(u"deleteConfirm"_s));
-        STEP(waitForHistory());
-        QCOMPARE(screen()->property("historyModel").value<QObject *>()->property("count").toInt(), 299);
-        QTRY_VERIFY(cardAt(0) && cardAt(0)->opacity() > 0);
-        // Still one after the other from the first card.
-        QVERIFY(cardAt(2) && cardAt(2)->opacity() < cardAt(0)->opacity());
-        QCOMPARE(list->property("contentY").toReal(), -list->property("topMargin").toReal());
-        QVERIFY(cardAt(0)->property("expanded").toBool());
-        QTRY_VERIFY_WITH_TIMEOUT(cardAt(0)->opacity() == 1.0, 1500);
-        QTest::qWait(1000);
-        QCOMPARE(list->property("contentY").toReal(), -list->property("topMargin").toReal());
-        QVERIFY(!cardAt(200));
+        QObject *model = screen()->property("historyModel").value<QObject *>();
+        QTRY_COMPARE(model->property("count").toInt(), 299);
+        QTRY_VERIFY(cardAt(200) && item(u"cardWinner"_s, cardAt(200))->property("text").toString() == u"P98"_s);
+        QVERIFY(qAbs(list->property("contentY").toReal() - contentY) < 1);
+        QTRY_VERIFY_WITH_TIMEOUT(cardAt(200)->opacity() == 1.0, 1500);
     }
 
     void evening()

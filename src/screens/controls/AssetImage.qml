@@ -8,8 +8,8 @@ Item {
     property string name
     property bool asynchronous: false
     readonly property bool failed: image.status === Image.Error
-    // Still being read: neither the picture nor its replacement is showing yet.
-    readonly property bool loading: image.status === Image.Loading
+    // Either the picture or its replacement is showing: nothing is still being read.
+    readonly property bool settled: root.name === "" || image.status === Image.Ready || image.status === Image.Error
     default property alias replacement: replacementHolder.data
 
     Image {

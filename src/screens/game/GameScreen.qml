@@ -122,8 +122,9 @@ Page {
     // correction or abandon still open goes without a change.
     readonly property bool ended: engine.finished
     onEndedChanged: {
-        if (root.ended && root.openDialog)
-            root.openDialog.close();
+        const dialog = root.openDialog as Popup;
+        if (root.ended && dialog)
+            dialog.close();
     }
     Connections {
         target: root.openDialog

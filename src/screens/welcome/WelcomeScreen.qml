@@ -17,7 +17,7 @@ Page {
     title: root.l10n.t("app_title")
 
     // The picture is decoded (or known to be missing): the screen is whole.
-    readonly property bool pictureSettled: !picture.loading
+    readonly property bool pictureSettled: picture.settled
 
     signal startRequested
     signal changeLanguageRequested
