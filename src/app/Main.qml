@@ -16,6 +16,10 @@ ApplicationWindow {
     minimumHeight: 960
     visible: false
 
+    // The style gives its controls Roboto alone; with the application's font
+    // they draw emoji in names with the colour emoji font, as plain texts do.
+    font: Qt.application.font
+
     Material.theme: Material.Light
     Material.primary: Material.Green
     Material.accent: Material.Green

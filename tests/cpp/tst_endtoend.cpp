@@ -309,6 +309,12 @@ private Q_SLOTS:
         const QImage frame = m_window->grabWindow();
         // The picture fills the middle of the screen; without it the plain background shows there.
         QVERIFY(frame.pixelColor(frame.width() / 2, frame.height() / 3) != m_window->color());
+
+        // Controls draw emoji in names with the colour emoji font too.
+        STEP(click(u"startButton"_s));
+        QTRY_VERIFY(onScreen(u"setupScreen"_s));
+        const QFont field = item(u"nameField"_s)->property("font").value<QFont>();
+        QCOMPARE(field.families(), (QStringList{u"Roboto"_s, u"Marrowby Emoji"_s}));
     }
     void cleanup()
     {
