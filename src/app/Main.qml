@@ -18,7 +18,11 @@ ApplicationWindow {
 
     // The style gives its controls Roboto alone; with the application's font
     // they draw emoji in names with the colour emoji font, as plain texts do.
+    // (qmllint knows Qt.application only as Qt QML describes it, without the
+    // font that Qt Quick adds.)
+    // qmllint disable type
     font: Qt.application.font
+    // qmllint enable type
 
     Material.theme: Material.Light
     Material.primary: Material.Green
