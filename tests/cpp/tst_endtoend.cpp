@@ -106,9 +106,11 @@ protected:
         QVERIFY(m_window);
         AppSetup::openHistoryAfterFirstFrame(m_window, m_storage.get());
         m_pictureAtShow.clear();
+        // Only the first show: the window also says it hides as it is destroyed.
         connect(m_window, &QWindow::visibleChanged, m_window, [this](bool visible) {
-            const QQuickItem *picture = item(u"welcomePicture"_s);
-            if (visible && m_pictureAtShow.isEmpty() && picture)
+            if (!visible || !m_pictureAtShow.isEmpty())
+                return;
+            if (const QQuickItem *picture = item(u"welcomePicture"_s))
                 m_pictureAtShow = picture->property("settled").toBool() ? u"settled"_s : u"loading"_s;
         });
         AppSetup::showWhenReady(m_window);
