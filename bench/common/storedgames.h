@@ -2,7 +2,7 @@
 
 // The stored text of one finished game of 4 players x 18 holes, as the
 // engine writes it; `n` varies the shots and the duration.
-#include "game/gamerecord.h"
+#include "domain/gamerecord.h"
 
 #include <QString>
 

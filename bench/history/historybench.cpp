@@ -2,13 +2,13 @@
 // buttons do, on a store of many games (4 players x 18 holes each) and reports
 // when the first card shows and the longest gap between frames meanwhile; then
 // the same for deleting the newest game (until the list shows without it).
-#include "appsetup.h"
+#include "ui/appsetup.h"
 #include "common/storedgames.h"
-#include "game/prefkeys.h"
-#include "golfscoreapp.h"
-#include "platform/historydatabase.h"
-#include "platform/preferencestore.h"
-#include "platform/storage.h"
+#include "storage/prefkeys.h"
+#include "ui/golfscoreapp.h"
+#include "storage/historydatabase.h"
+#include "storage/preferencestore.h"
+#include "storage/storage.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -174,7 +174,7 @@ int main(int argc, char *argv[])
 
     // The application's screen stack, opening the history as its buttons do.
     engine.setIncubationController(window.incubationController());
-    QQmlComponent shellComponent(&engine, QUrl(u"qrc:/MarrowbyTrevanto/AppShell.qml"_s));
+    QQmlComponent shellComponent(&engine, QUrl(u"qrc:/MarrowbyTrevanto/screens/shell/AppShell.qml"_s));
     shell = qobject_cast<QQuickItem *>(shellComponent.createWithInitialProperties(
         {{u"app"_s, QVariant::fromValue(golf)}, {u"width"_s, 424}, {u"height"_s, 960}}));
     if (!shell) {

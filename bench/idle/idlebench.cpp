@@ -3,13 +3,13 @@
 // been on top for a while, then stays open until it is ended: bench/idle/run.sh
 // measures its CPU time meanwhile.
 // Usage: bench-idle welcome|setup|history|statistics|about [games]
-#include "appsetup.h"
+#include "ui/appsetup.h"
 #include "common/storedgames.h"
-#include "game/prefkeys.h"
-#include "golfscoreapp.h"
-#include "platform/historydatabase.h"
-#include "platform/preferencestore.h"
-#include "platform/storage.h"
+#include "storage/prefkeys.h"
+#include "ui/golfscoreapp.h"
+#include "storage/historydatabase.h"
+#include "storage/preferencestore.h"
+#include "storage/storage.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

@@ -4,11 +4,11 @@
 // after each press, beside the 900 ms turn. Also: writing a large store for the
 // start-up benchmark, and moving a preference file's games into a database.
 #include "common/storedgames.h"
-#include "game/gameengine.h"
-#include "game/prefkeys.h"
-#include "platform/historydatabase.h"
-#include "platform/preferencestore.h"
-#include "platform/storage.h"
+#include "application/gameengine.h"
+#include "storage/prefkeys.h"
+#include "storage/historydatabase.h"
+#include "storage/preferencestore.h"
+#include "storage/storage.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // The winner screen with its confetti: frames per second and the longest gap
 // between frames over two 3 s windows while the cannons fire (the second one
 // with the most pieces in the air).
-#include "appsetup.h"
-#include "game/playerlist.h"
-#include "golfscoreapp.h"
-#include "platform/preferencestore.h"
-#include "platform/storage.h"
+#include "ui/appsetup.h"
+#include "domain/playerlist.h"
+#include "ui/golfscoreapp.h"
+#include "storage/preferencestore.h"
+#include "storage/storage.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
 
     QQuickItem *screen = nullptr;
     QTimer::singleShot(500, &app, [&] {
-        QQmlComponent component(&engine, QUrl(u"qrc:/MarrowbyTrevanto/WinnerScreen.qml"_s));
+        QQmlComponent component(&engine, QUrl(u"qrc:/MarrowbyTrevanto/screens/winner/WinnerScreen.qml"_s));
         screen = qobject_cast<QQuickItem *>(component.createWithInitialProperties(
             {{u"provider"_s, QVariant::fromValue(golf->provider())},
              {u"players"_s, QVariant::fromValue(&players)},

@@ -1,7 +1,7 @@
 #include "applocalizations.h"
 
 #include "buildconfig.h"
-#include "game/pointstable.h"
+#include "domain/pointstable.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "platform/aboutlinks.h"
-#include "platform/urlopener.h"
+#include "application/aboutlinks.h"
+#include "application/urlopener.h"
 
 #include <QTest>
 

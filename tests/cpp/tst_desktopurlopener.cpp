@@ -1,4 +1,4 @@
-#include "desktopurlopener.h"
+#include "ui/desktopurlopener.h"
 
 #include <QDir>
 #include <QFile>

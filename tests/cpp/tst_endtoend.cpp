@@ -1,10 +1,10 @@
-#include "appsetup.h"
-#include "golfscoreapp.h"
-#include "platform/historydatabase.h"
-#include "platform/preferencestore.h"
-#include "platform/storage.h"
-#include "game/gamerecord.h"
-#include "game/unfinishedgame.h"
+#include "ui/appsetup.h"
+#include "ui/golfscoreapp.h"
+#include "storage/historydatabase.h"
+#include "storage/preferencestore.h"
+#include "storage/storage.h"
+#include "domain/gamerecord.h"
+#include "domain/unfinishedgame.h"
 
 #include "damageddatabase.h"
 

@@ -1,13 +1,13 @@
-#include "game/gameengine.h"
-#include "game/gamerecord.h"
-#include "game/gamescreenstate.h"
-#include "game/leaderboardmodel.h"
-#include "game/prefkeys.h"
+#include "application/gameengine.h"
+#include "domain/gamerecord.h"
+#include "application/gamescreenstate.h"
+#include "application/leaderboardmodel.h"
+#include "storage/prefkeys.h"
 #include "l10n/applocalizations.h"
-#include "platform/historydatabase.h"
-#include "platform/preferencestore.h"
-#include "platform/storage.h"
-#include "game/unfinishedgame.h"
+#include "storage/historydatabase.h"
+#include "storage/preferencestore.h"
+#include "storage/storage.h"
+#include "domain/unfinishedgame.h"
 
 #include <QElapsedTimer>
 #include <QFile>

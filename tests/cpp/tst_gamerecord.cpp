@@ -1,4 +1,4 @@
-#include "game/gamerecord.h"
+#include "domain/gamerecord.h"
 
 #include <QTest>
 

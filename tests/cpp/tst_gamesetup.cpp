@@ -1,6 +1,6 @@
-#include "game/gamesetup.h"
-#include "platform/preferencestore.h"
-#include "platform/storage.h"
+#include "application/gamesetup.h"
+#include "storage/preferencestore.h"
+#include "storage/storage.h"
 
 #include <memory>
 

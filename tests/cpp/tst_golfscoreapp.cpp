@@ -1,6 +1,6 @@
-#include "app/golfscoreapp.h"
-#include "platform/preferencestore.h"
-#include "platform/storage.h"
+#include "ui/golfscoreapp.h"
+#include "storage/preferencestore.h"
+#include "storage/storage.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "game/gameengine.h"
-#include "game/gamerecord.h"
-#include "game/playerstatistics.h"
-#include "game/prefkeys.h"
-#include "platform/historydatabase.h"
-#include "platform/preferencestore.h"
-#include "platform/storage.h"
+#include "application/gameengine.h"
+#include "domain/gamerecord.h"
+#include "domain/playerstatistics.h"
+#include "storage/prefkeys.h"
+#include "storage/historydatabase.h"
+#include "storage/preferencestore.h"
+#include "storage/storage.h"
 
 #include "damageddatabase.h"
 

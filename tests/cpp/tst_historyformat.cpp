@@ -1,4 +1,5 @@
-#include "game/historyformat.h"
+#include "application/historyformat.h"
+#include "domain/jsonvalue.h"
 #include "l10n/applocalizations.h"
 
 #include <QTest>
@@ -136,8 +137,8 @@ private Q_SLOTS:
         QFETCH(int, expected);
         QFETCH(QByteArray, json);
         const Json value = Json::parse(json.toStdString());
-        QCOMPARE(HistoryFormat::intValue(&value), expected);
-        QCOMPARE(HistoryFormat::intValue(nullptr), 0);
+        QCOMPARE(JsonValue::intValue(&value), expected);
+        QCOMPARE(JsonValue::intValue(nullptr), 0);
     }
 
     // Shown in the reverse of the stored order, so a playoff hole leads.

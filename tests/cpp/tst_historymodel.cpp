@@ -1,7 +1,7 @@
-#include "game/gamerecord.h"
-#include "game/historymodel.h"
-#include "platform/historydatabase.h"
-#include "platform/storage.h"
+#include "domain/gamerecord.h"
+#include "application/historymodel.h"
+#include "storage/historydatabase.h"
+#include "storage/storage.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

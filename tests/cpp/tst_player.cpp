@@ -1,5 +1,5 @@
-#include "game/player.h"
-#include "game/pointstable.h"
+#include "domain/player.h"
+#include "domain/pointstable.h"
 #include "l10n/applocalizations.h"
 
 #include <QSignalSpy>

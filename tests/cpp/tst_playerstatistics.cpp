@@ -1,6 +1,6 @@
-#include "game/gamerecord.h"
-#include "game/playerstatistics.h"
-#include "platform/historydatabase.h"
+#include "domain/gamerecord.h"
+#include "domain/playerstatistics.h"
+#include "storage/historydatabase.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "platform/preferencestore.h"
-#include "platform/storage.h"
+#include "storage/preferencestore.h"
+#include "storage/storage.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

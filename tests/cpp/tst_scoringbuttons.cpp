@@ -1,4 +1,4 @@
-#include "game/scoringbuttons.h"
+#include "application/scoringbuttons.h"
 
 #include <QTest>
 

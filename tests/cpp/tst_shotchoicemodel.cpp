@@ -1,4 +1,4 @@
-#include "game/shotchoicemodel.h"
+#include "application/shotchoicemodel.h"
 #include "l10n/applocalizations.h"
 
 #include <QAbstractItemModelTester>

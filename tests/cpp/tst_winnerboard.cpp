@@ -1,4 +1,4 @@
-#include "game/winnerboard.h"
+#include "application/winnerboard.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
 // One stored history text, read the way the history screen reads it: decode,
 // build the record, hand it to QML form, and write it out again.
-#include "game/gamerecord.h"
+#include "domain/gamerecord.h"
 
 #include <QString>
 

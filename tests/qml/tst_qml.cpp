@@ -1,10 +1,10 @@
-#include "appsetup.h"
-#include "golfscoreapp.h"
-#include "game/player.h"
-#include "platform/historydatabase.h"
-#include "platform/preferencestore.h"
-#include "platform/storage.h"
-#include "platform/urlopener.h"
+#include "ui/appsetup.h"
+#include "ui/golfscoreapp.h"
+#include "domain/player.h"
+#include "storage/historydatabase.h"
+#include "storage/preferencestore.h"
+#include "storage/storage.h"
+#include "application/urlopener.h"
 
 #include <QFile>
 #include <QQmlEngine>

@@ -1,0 +1,562 @@
+#include "gameengine.h"
+
+#include "domain/gamerecord.h"
+#include "l10n/applocalizations.h"
+#include "storage/debuglog.h"
+#include "storage/historydatabase.h"
+#include "storage/preferencestore.h"
+#include "storage/storage.h"
+#include "domain/pointstable.h"
+#include "storage/prefkeys.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+GameEngine::GameEngine(QObject *parent)
+    : QObject(parent), m_turnTimer(new QTimer(this)),
+      m_clock([] { return QDateTime::currentDateTime(); })
+{
+    m_turnTimer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the turn must not pass before 900 ms.
+    m_turnTimer->setTimerType(Qt::PreciseTimer);
+    m_turnTimer->setInterval(defaultTurnDelayMs);
+    connect(m_turnTimer, &QTimer::timeout, this, [this] {
+        m_inputLocked = false;
+        nextPlayer();
+    });
+}
+
+void GameEngine::setPlayers(PlayerList *players)
+{
+    if (m_started || players == m_players)
+        return;
+    if (m_players)
+        disconnect(m_players, nullptr, this, nullptr);
+    m_players = players;
+    if (players)
+        connect(players, &QObject::destroyed, this, &GameEngine::dropPlayers);
+    Q_EMIT argumentsChanged();
+}
+
+// Arguments are fixed once the engine has started.
+template<typename T>
+void GameEngine::setArgument(T &member, const T &value)
+{
+    if (m_started || member == value)
+        return;
+    member = value;
+    Q_EMIT argumentsChanged();
+}
+
+void GameEngine::setTotalRounds(int rounds)
+{
+    setArgument(m_totalRounds, rounds);
+}
+
+void GameEngine::setActivePlayers(const QList<Player *> &players)
+{
+    if (m_started)
+        return;
+    m_activePlayersArgument = players;
+    m_hasActivePlayersArgument = true;
+    Q_EMIT stateChanged();
+}
+
+void GameEngine::setActivePlayersForQml(const QVariantList &players)
+{
+    setActivePlayers(PlayerList::fromVariantList(players));
+}
+
+void GameEngine::setIsPlayoff(bool playoff)
+{
+    setArgument(m_isPlayoff, playoff);
+}
+
+void GameEngine::setPlayoffRound(int round)
+{
+    setArgument(m_playoffRound, round);
+}
+
+void GameEngine::setStartTime(const QDateTime &time)
+{
+    setArgument(m_startTimeArgument, time);
+}
+
+void GameEngine::setRegularTotalRounds(int rounds)
+{
+    setArgument(m_regularTotalRounds, rounds);
+}
+
+void GameEngine::setResumed(bool resumed)
+{
+    setArgument(m_resumed, resumed);
+}
+
+void GameEngine::setLanguageCode(const QString &code)
+{
+    if (code == m_languageCode)
+        return;
+    m_languageCode = code;
+    Q_EMIT languageCodeChanged();
+}
+
+void GameEngine::setTurnDelay(int ms)
+{
+    m_turnTimer->setInterval(ms);
+}
+
+const QList<Player *> &GameEngine::allPlayers() const
+{
+    static const QList<Player *> none;
+    return m_players ? m_players->players() : none;
+}
+
+int GameEngine::totalShotsLimit() const
+{
+    return m_totalRounds * int(m_activePlayers.size());
+}
+
+Player *GameEngine::currentPlayer() const
+{
+    return m_activePlayers.value(m_currentPlayerIndex, nullptr);
+}
+
+int GameEngine::currentRound() const
+{
+    return m_activePlayers.isEmpty() ? 1 : m_totalShots / int(m_activePlayers.size()) + 1;
+}
+
+int GameEngine::shownRound() const
+{
+    return std::min(currentRound(), m_totalRounds);
+}
+
+bool GameEngine::isLastRound() const
+{
+    return currentRound() == m_totalRounds;
+}
+
+bool GameEngine::isActiveName(const QString &name) const
+{
+    return std::any_of(m_activePlayers.cbegin(), m_activePlayers.cend(),
+                       [&name](const Player *p) { return p->name() == name; });
+}
+
+QList<Player *> GameEngine::sortedPlayers() const
+{
+    QList<Player *> sorted = allPlayers();
+    if (!m_isPlayoff) {
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const Player *a, const Player *b) { return a->score() < b->score(); });
+        return sorted;
+    }
+    // Playoff players first by this hole's score, then the rest by game score.
+    const auto key = [this](const Player *p) {
+        const bool active = isActiveName(p->name());
+        return std::pair<int, int>(active ? 0 : 1, active ? p->playoffScore() : p->score());
+    };
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&key](const Player *a, const Player *b) { return key(a) < key(b); });
+    return sorted;
+}
+
+int GameEngine::holesPlayed(Player *player) const
+{
+    if (!player)
+        return 0;
+    return m_isPlayoff ? player->playoffShots() : player->shots();
+}
+
+bool GameEngine::isPlayoffParticipant(Player *player) const
+{
+    return m_isPlayoff && player && isActiveName(player->name());
+}
+
+bool GameEngine::canExpand(Player *player) const
+{
+    if (!player)
+        return false;
+    if (m_isPlayoff)
+        return isPlayoffParticipant(player) && !player->playoffHistory().isEmpty();
+    return !player->history().isEmpty();
+}
+
+void GameEngine::correctShot(Player *player, int k, int points)
+{
+    // Once the end has begun the scores are the record's: a late correction
+    // would make the winner screen and the stored game disagree.
+    if (m_finished || m_stopped || m_isPlayoff || !player || k < 0 || k >= player->history().size() || !PointsTable::byPoints(points))
+        return;
+    const ShotEntry &entry = player->history().at(k);
+    if (entry.points != points
+        && player->correctShot(entry.shot, points, AppLocalizations::labelFromPoints(m_languageCode, points)))
+        keepProgress();
+}
+
+void GameEngine::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_totalRounds = std::max(1, m_totalRounds);
+    m_startTime = m_startTimeArgument.isValid() ? m_startTimeArgument : m_clock();
+    if (m_hasActivePlayersArgument) {
+        // Only players of this game can take turns: they live as long as the list.
+        for (Player *player : std::as_const(m_activePlayersArgument)) {
+            if (allPlayers().contains(player))
+                m_activePlayers.append(player);
+        }
+    } else {
+        m_activePlayers = allPlayers();
+    }
+    if (m_activePlayers.isEmpty()) {
+        m_finished = true; // nobody to play: stay inert
+        Q_EMIT stateChanged();
+        return;
+    }
+    if (m_isPlayoff && !m_resumed) {
+        for (Player *player : std::as_const(m_activePlayers))
+            player->resetPlayoff();
+    }
+    // Corrections change scores directly; the leaderboard must follow.
+    for (Player *player : allPlayers())
+        connect(player, &Player::changed, this, &GameEngine::stateChanged);
+    if (!m_resumed) {
+        keepProgress();
+        Q_EMIT stateChanged();
+        Q_EMIT fairPlayCheckDue();
+        return;
+    }
+    // Taken up again: the turn follows from the shots made, the shooter's row
+    // open as after any turn, nothing pending.
+    int made = 0;
+    for (const Player *player : std::as_const(m_activePlayers))
+        made += m_isPlayoff ? player->playoffShots() : player->shots();
+    const int players = int(m_activePlayers.size());
+    m_totalShots = std::clamp(made, 0, totalShotsLimit());
+    m_currentPlayerIndex = m_totalShots % players;
+    if (m_totalShots > 0)
+        Q_EMIT turnPassed(m_activePlayers.at((m_totalShots - 1) % players));
+    if (m_totalShots < totalShotsLimit()) {
+        Q_EMIT stateChanged();
+        Q_EMIT fairPlayCheckDue();
+        return;
+    }
+    // Stopped between the last shot and the end of play: the end comes now,
+    // once the screen is on the stack.
+    m_finished = true;
+    Q_EMIT stateChanged();
+    QTimer::singleShot(0, this, [this] {
+        if (!m_stopped)
+            finishRound();
+    });
+}
+
+void GameEngine::dropPlayers()
+{
+    m_players = nullptr;
+    m_activePlayers.clear();
+    m_activePlayersArgument.clear();
+    m_turnTimer->stop();
+    m_inputLocked = false;
+    m_finished = true;
+    Q_EMIT stateChanged();
+}
+
+void GameEngine::stop()
+{
+    m_stopped = true;
+    m_turnTimer->stop();
+    if (m_finished && !m_inputLocked)
+        return;
+    m_inputLocked = false;
+    m_finished = true;
+    Q_EMIT stateChanged();
+}
+
+void GameEngine::abandon()
+{
+    stop();
+    if (m_started)
+        forgetGameInProgress(storage(), m_startTime.toMSecsSinceEpoch());
+}
+
+void GameEngine::forgetGameInProgress(Storage *store, qint64 started)
+{
+    if (!store)
+        return;
+    store->run(
+        store,
+        [started](HistoryDatabase &db) {
+            QString error;
+            return db.removeUnfinished(started, &error) ? QString() : error;
+        },
+        [](const QString &error) {
+            if (!error.isEmpty())
+                debugLog(lcHistory(), u"ERROR forgetting the game in progress: "_s + error);
+        });
+}
+
+Storage *GameEngine::storage() const
+{
+    return m_storage ? m_storage.data() : Storage::shared();
+}
+
+UnfinishedGame GameEngine::progress() const
+{
+    UnfinishedGame game;
+    game.startTime = m_startTime;
+    game.totalRounds = savedRounds();
+    game.playoffRound = m_isPlayoff ? std::max(1, m_playoffRound) : 0;
+    const QList<Player *> &all = allPlayers();
+    for (const Player *player : all)
+        game.players.append(player->state());
+    for (Player *player : m_activePlayers)
+        game.activePlayers.append(int(all.indexOf(player)));
+    return game;
+}
+
+void GameEngine::keepProgress(const UnfinishedGame &game)
+{
+    Storage *store = storage();
+    if (!m_started || !store || game.players.isEmpty())
+        return;
+    const qint64 key = game.key();
+    const QString text = game.toText();
+    store->run(
+        store,
+        [key, text](HistoryDatabase &db) {
+            QString error;
+            return db.saveUnfinished(key, text, &error) ? QString() : error;
+        },
+        [](const QString &error) {
+            if (!error.isEmpty())
+                debugLog(lcHistory(), u"ERROR saving the game in progress: "_s + error);
+        });
+}
+
+void GameEngine::applyPoints(int points)
+{
+    if (m_inputLocked || !m_started || m_finished || !PointsTable::byPoints(points))
+        return;
+    Player *shooter = currentPlayer();
+    if (!shooter)
+        return;
+    m_inputLocked = true;
+    Q_EMIT scoreAnimationRequested(points);
+    const QString label = AppLocalizations::labelFromPoints(m_languageCode, points);
+    if (m_isPlayoff)
+        shooter->addPlayoffShot(points, label);
+    else
+        shooter->addShot(points, label);
+    m_turnTimer->start();
+    Q_EMIT shotRecorded();
+    Q_EMIT stateChanged();
+    keepProgress();
+}
+
+void GameEngine::nextPlayer()
+{
+    Player *shooter = currentPlayer();
+    if (!shooter)
+        return;
+    ++m_totalShots;
+    m_currentPlayerIndex = (m_currentPlayerIndex + 1) % int(m_activePlayers.size());
+    m_fairPlayWarningShown = false;
+    Q_EMIT turnPassed(shooter);
+    if (m_totalShots < totalShotsLimit()) {
+        Q_EMIT stateChanged();
+        Q_EMIT fairPlayCheckDue();
+        return;
+    }
+    m_finished = true;
+    Q_EMIT stateChanged();
+    finishRound();
+}
+
+bool GameEngine::shouldShowFairPlayWarning() const
+{
+    const Player *current = currentPlayer();
+    if (!current || !isLastRound() || m_isPlayoff || m_fairPlayWarningShown)
+        return false;
+    return std::all_of(m_activePlayers.cbegin(), m_activePlayers.cend(), [current](const Player *other) {
+        return other->name() == current->name() || qint64(other->score()) - 4 >= current->score();
+    });
+}
+
+bool GameEngine::checkAndShowFairPlayWarning()
+{
+    if (!m_started || m_finished || !shouldShowFairPlayWarning())
+        return false;
+    m_fairPlayWarningShown = true;
+    Q_EMIT stateChanged();
+    Q_EMIT fairPlayWarningRequested();
+    return true;
+}
+
+void GameEngine::finishRound()
+{
+    if (m_isPlayoff)
+        checkPlayoffResult();
+    else
+        checkForTieOrFinish();
+}
+
+int GameEngine::savedRounds() const
+{
+    return m_regularTotalRounds > 0 ? m_regularTotalRounds : m_totalRounds;
+}
+
+void GameEngine::checkForTieOrFinish()
+{
+    QList<Player *> sorted = allPlayers();
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Player *a, const Player *b) { return a->score() < b->score(); });
+    const int best = sorted.first()->score();
+    QList<Player *> tied;
+    for (Player *player : std::as_const(sorted)) {
+        if (player->score() == best)
+            tied.append(player);
+    }
+    if (tied.size() < 2) {
+        saveGame(sorted.first(), false);
+        Q_EMIT winnerDecided(false, nullptr);
+        return;
+    }
+    keepAnnouncedPlayoff(tied, 1);
+    Q_EMIT playoffRequired(PlayerList::toVariantList(tied), 1, m_startTime, savedRounds());
+}
+
+void GameEngine::checkPlayoffResult()
+{
+    QList<Player *> sorted = m_activePlayers;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Player *a, const Player *b) { return a->playoffScore() < b->playoffScore(); });
+    const int best = sorted.first()->playoffScore();
+    QList<Player *> tied;
+    for (Player *player : std::as_const(sorted)) {
+        if (player->playoffScore() == best)
+            tied.append(player);
+    }
+    if (tied.size() < 2) {
+        savePlayoffResult(sorted.first());
+        return;
+    }
+    keepAnnouncedPlayoff(tied, m_playoffRound + 1);
+    Q_EMIT playoffRequired(PlayerList::toVariantList(tied), m_playoffRound + 1, m_startTime, savedRounds());
+}
+
+void GameEngine::keepAnnouncedPlayoff(const QList<Player *> &tied, int round)
+{
+    UnfinishedGame game = progress();
+    game.screen = UnfinishedGame::Screen::Playoff;
+    game.playoffRound = round;
+    game.activePlayers.clear();
+    // In entry order, as the playoff screen lists them.
+    const QList<Player *> &all = allPlayers();
+    for (int i = 0; i < all.size(); ++i) {
+        if (tied.contains(all.at(i)))
+            game.activePlayers.append(i);
+    }
+    keepProgress(game);
+}
+
+void GameEngine::savePlayoffResult(Player *winner)
+{
+    saveGame(winner, true);
+    Q_EMIT winnerDecided(true, winner);
+}
+
+namespace {
+
+Json shotObject(const ShotEntry &entry)
+{
+    Json object = Json::object();
+    object["label"] = entry.label.toStdString();
+    object["points"] = entry.points;
+    object["shot"] = entry.shot;
+    return object;
+}
+
+} // namespace
+
+void GameEngine::saveGame(Player *winner, bool wonInPlayoff)
+{
+    const QDateTime end = m_clock();
+    // A clock set back during the game gives 0, not a negative length.
+    const qint64 seconds = std::clamp<qint64>(m_startTime.msecsTo(end) / 1000, 0, std::numeric_limits<int>::max());
+    const int rounds = savedRounds();
+    QStringList names;
+    for (const Player *player : allPlayers())
+        names.append(player->name());
+
+    GameRecord record;
+    record.date = m_clock().toString(u"dd/MM/yyyy HH:mm"_s);
+    record.winner = winner->name();
+    record.winnerScore = winner->score();
+    record.winnerShots = std::clamp(winner->shots(), 0, rounds) + winner->playoffShots();
+    for (const Player *player : PlayerList::ranking(allPlayers(), wonInPlayoff, winner)) {
+        const int gameShots = std::clamp(player->shots(), 0, rounds);
+        Json history = Json::array();
+        for (const ShotEntry &entry : player->history())
+            history.push_back(shotObject(entry));
+        for (const ShotEntry &entry : player->playoffHistory()) {
+            Json object = shotObject(entry);
+            object["shot"] = gameShots + entry.shot;
+            object["isPlayoff"] = true;
+            object["playoffShot"] = entry.shot;
+            history.push_back(std::move(object));
+        }
+        Json entry = Json::object();
+        entry["name"] = player->name().toStdString();
+        entry["score"] = player->score();
+        entry["shots"] = gameShots + player->playoffShots();
+        entry["history"] = std::move(history);
+        record.players.push_back(std::move(entry));
+    }
+    record.durationSeconds = int(seconds);
+    record.wonInPlayoff = wonInPlayoff;
+    record.totalRounds = rounds;
+
+    QString text;
+    try {
+        text = QString::fromStdString(record.toJson().dump());
+    } catch (const std::exception &e) {
+        debugLog(lcHistory(), u"ERROR saving history: "_s + QString::fromUtf8(e.what()));
+    }
+    // The game row first, then the last session: a failure of the second
+    // never costs the game. Log lines follow on this thread.
+    Storage *storage = this->storage();
+    if (!storage) {
+        debugLog(lcHistory(), u"ERROR saving history: nowhere to store it"_s);
+        return;
+    }
+    if (!text.isNull()) {
+        // The finished game in, the game in progress out, in one transaction.
+        const qint64 key = m_startTime.toMSecsSinceEpoch();
+        storage->run(
+            storage, [text, key](HistoryDatabase &db) { return db.append(text, key); },
+            [](const HistoryDatabase::Saved &saved) {
+                if (saved.ok)
+                    debugLog(lcHistory(), u"Save history: true ("_s + QString::number(saved.count) + u" games)"_s);
+                else
+                    debugLog(lcHistory(), u"ERROR saving history: "_s + saved.error);
+            });
+    }
+    const QString preferences = storage->preferencesPath();
+    storage->run(
+        storage,
+        [names, rounds, preferences](HistoryDatabase &) {
+            return PreferenceStore(preferences).setStringListAndInt(PrefKeys::lastPlayerNames, names,
+                                                                    PrefKeys::lastTotalRounds, rounds);
+        },
+        [preferences](bool stored) {
+            if (!stored)
+                debugLog(lcHistory(), u"ERROR saving last session: could not write "_s + preferences);
+        });
+}

@@ -1,0 +1,154 @@
+#include "historyformat.h"
+
+#include "l10n/applocalizations.h"
+#include "domain/jsonvalue.h"
+#include "domain/playerstatistics.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace HistoryFormat {
+
+using JsonValue::intValue;
+using JsonValue::textValue;
+
+namespace {
+const QString green = u"#ff388e3c"_s;
+const QString neutral = u"#8a000000"_s;
+const QString red = u"#ffe53935"_s;
+const QString orange = u"#fff57c00"_s;
+
+const Json *member(const Json &object, const char *key)
+{
+    if (!object.is_object())
+        return nullptr;
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+} // namespace
+
+QString formatScore(int score)
+{
+    return score >= 1 ? u'+' + QString::number(score) : QString::number(score);
+}
+
+QString formatShotPoints(int points)
+{
+    return points >= 0 ? u'+' + QString::number(points) : QString::number(points);
+}
+
+QString formatDuration(int seconds, const QString &minuteUnit)
+{
+    // A clock set back during a game can store a negative length; no game lasts less than nothing.
+    const int total = qMax(0, seconds);
+    return QString::number(total / 60) + minuteUnit + u' '
+        + QStringLiteral("%1").arg(qlonglong(total % 60), 2, 10, QChar(u'0')) + u's';
+}
+
+QString scoreColor(int score)
+{
+    return score < 0 ? green : score == 0 ? neutral : red;
+}
+
+QString shotColor(int points)
+{
+    if (points < 0)
+        return green;
+    if (points == 0)
+        return neutral;
+    return points == 1 ? orange : red;
+}
+
+RankLook rankIconData(int rank)
+{
+    switch (rank) {
+    case 0:
+        return {u"#ffffb300"_s, u"trophy"_s};
+    case 1:
+        return {u"#ff78909c"_s, u"trophy"_s};
+    case 2:
+        return {u"#ffbf8970"_s, u"trophy"_s};
+    default:
+        return {u"#42000000"_s, u"personOutline"_s};
+    }
+}
+
+QString playerCountText(int players, const QString &playerWord)
+{
+    return QString::number(players) + u' ' + playerWord.toLower();
+}
+
+QString holeCountText(int holes, const QString &holeWord, const QString &holesWord)
+{
+    return QString::number(holes) + u' ' + (holes <= 1 ? holeWord : holesWord).toLower();
+}
+
+int cardHoles(int totalRounds, int winnerShots)
+{
+    return totalRounds >= 1 ? totalRounds : winnerShots;
+}
+
+QVariantMap playerDetail(const Json &entry)
+{
+    const int score = intValue(member(entry, "score"));
+    QVariantList rows;
+    if (const Json *history = member(entry, "history"); history && history->is_array()) {
+        rows.reserve(qsizetype(history->size()));
+        // Stored newest first: shown from the oldest, so a playoff's first shot leads.
+        for (auto it = history->rbegin(); it != history->rend(); ++it) {
+            const Json &shot = *it;
+            const Json *playoffFlag = member(shot, "isPlayoff");
+            const bool playoff = playoffFlag && playoffFlag->is_boolean() && playoffFlag->get<bool>();
+            const Json *playoffShot = member(shot, "playoffShot");
+            const int points = intValue(member(shot, "points"));
+            const Json *number = member(shot, "shot");
+            rows.append(QVariantMap{
+                {u"shot"_s, number && number->is_number() ? QString::number(intValue(number)) : QString()},
+                {u"label"_s, textValue(member(shot, "label"))},
+                {u"playoff"_s, playoff},
+                {u"playoffTag"_s, u"Playoff "_s + QString::number(playoffShot && playoffShot->is_number() ? intValue(playoffShot) : 1)},
+                {u"pointsText"_s, formatShotPoints(points)},
+                {u"pointsColor"_s, shotColor(points)},
+            });
+        }
+    }
+    return {{u"name"_s, textValue(member(entry, "name"))},
+            {u"score"_s, score},
+            {u"scoreText"_s, formatScore(score)},
+            {u"scoreColor"_s, scoreColor(score)},
+            {u"rowCount"_s, rows.size()},
+            {u"rows"_s, rows}};
+}
+
+} // namespace HistoryFormat
+
+QString HistoryFormatter::formatDuration(int seconds, AppLocalizations *strings) const
+{
+    return HistoryFormat::formatDuration(seconds, strings ? strings->t(u"duration_format"_s) : u"m"_s);
+}
+
+QString HistoryFormatter::formatAverage(double average, AppLocalizations *strings) const
+{
+    return PlayerStatistics::formatAverage(average, strings ? QLocale(strings->languageCode()) : QLocale::c());
+}
+
+QVariantMap HistoryFormatter::rankIconData(int rank) const
+{
+    const HistoryFormat::RankLook look = HistoryFormat::rankIconData(rank);
+    return {{u"color"_s, look.color}, {u"icon"_s, look.icon}};
+}
+
+QString HistoryFormatter::playerCountText(int players, AppLocalizations *strings) const
+{
+    return HistoryFormat::playerCountText(players, strings ? strings->t(u"player_col"_s) : QString());
+}
+
+QString HistoryFormatter::holeCountText(int holes, AppLocalizations *strings) const
+{
+    if (!strings)
+        return QString::number(holes);
+    return HistoryFormat::holeCountText(holes, strings->t(u"hole_col"_s), strings->t(u"holes_col"_s));
+}

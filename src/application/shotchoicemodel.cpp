@@ -1,0 +1,94 @@
+#include "shotchoicemodel.h"
+
+#include "domain/playerlist.h"
+
+#include "domain/pointstable.h"
+
+using namespace Qt::StringLiterals;
+
+void ShotChoiceModel::setLocalizations(AppLocalizations *localizations)
+{
+    if (m_localizations == localizations)
+        return;
+    m_localizations = localizations;
+    emit dataChanged(index(0), index(rowCount() - 1), {LabelRole, ChoiceRole});
+    emit localizationsChanged();
+    emit currentValueTextChanged();
+}
+
+void ShotChoiceModel::setPreviousPoints(int points)
+{
+    if (m_previousPoints == points)
+        return;
+    m_previousPoints = points;
+    emit previousPointsChanged();
+    emit currentValueTextChanged();
+}
+
+int ShotChoiceModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(PointsTable::categories().size());
+}
+
+QVariant ShotChoiceModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const int points = PointsTable::categories()[size_t(index.row())].points;
+    switch (role) {
+    case LabelRole:
+        return label(points);
+    case PointsRole:
+        return points;
+    case ChoiceRole:
+    case Qt::DisplayRole:
+        return choiceText(points);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ShotChoiceModel::roleNames() const
+{
+    return {{LabelRole, "label"}, {PointsRole, "points"}, {ChoiceRole, "choice"}};
+}
+
+int ShotChoiceModel::indexOfPoints(int points) const
+{
+    const auto *category = PointsTable::byPoints(points);
+    return category ? int(category - PointsTable::categories().data()) : -1;
+}
+
+int ShotChoiceModel::pointsAt(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return 0;
+    return PointsTable::categories()[size_t(row)].points;
+}
+
+QString ShotChoiceModel::choiceText(int points) const
+{
+    return label(points) + u"  ("_s + signedPoints(points) + u')';
+}
+
+QString ShotChoiceModel::currentValueText() const
+{
+    return text(u"current_score"_s) + u" : "_s + label(m_previousPoints) + u" ("_s + signedPoints(m_previousPoints)
+        + u')';
+}
+
+QString ShotChoiceModel::signedPoints(int points)
+{
+    return ::signedPoints(points);
+}
+
+QString ShotChoiceModel::label(int points) const
+{
+    return m_localizations ? m_localizations->labelFromPoints(points)
+                           : AppLocalizations::labelFromPoints(u"en"_s, points);
+}
+
+QString ShotChoiceModel::text(const QString &key) const
+{
+    return m_localizations ? m_localizations->t(key) : AppLocalizations::text(u"en"_s, key);
+}

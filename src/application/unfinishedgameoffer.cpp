@@ -1,0 +1,91 @@
+#include "unfinishedgameoffer.h"
+
+#include "gameengine.h"
+#include "storage/historydatabase.h"
+#include "storage/storage.h"
+#include "domain/playerlist.h"
+
+using namespace Qt::StringLiterals;
+
+UnfinishedGameOffer::UnfinishedGameOffer(QObject *parent) : QObject(parent) {}
+
+Storage *UnfinishedGameOffer::storage() const
+{
+    return m_storage ? m_storage.data() : Storage::shared();
+}
+
+QString UnfinishedGameOffer::names() const
+{
+    QStringList result;
+    if (m_game) {
+        for (const PlayerState &player : m_game->players)
+            result.append(player.name);
+    }
+    return result.join(u", "_s);
+}
+
+QString UnfinishedGameOffer::started() const
+{
+    return m_game ? m_game->startTime.toLocalTime().toString(u"dd/MM/yyyy HH:mm"_s) : QString();
+}
+
+void UnfinishedGameOffer::load()
+{
+    Storage *store = storage();
+    if (!store) {
+        m_loaded = true;
+        Q_EMIT changed();
+        return;
+    }
+    store->run(
+        this, [](HistoryDatabase &db) { return db.unfinishedGame(); },
+        [this](const std::optional<UnfinishedGame> &game) {
+            m_game = game;
+            m_loaded = true;
+            Q_EMIT changed();
+        });
+}
+
+void UnfinishedGameOffer::discard()
+{
+    if (!m_game)
+        return;
+    const qint64 key = m_game->key();
+    m_game.reset();
+    Q_EMIT changed();
+    GameEngine::forgetGameInProgress(storage(), key);
+}
+
+PlayerList *UnfinishedGameOffer::makePlayers() const
+{
+    return new PlayerList(m_game ? m_game->players : QList<PlayerState>());
+}
+
+QVariantMap UnfinishedGameOffer::screenArguments(PlayerList *players) const
+{
+    if (!m_game || !players || players->count() != m_game->players.size())
+        return {};
+    QVariantList active;
+    for (int index : m_game->activePlayers)
+        active.append(QVariant::fromValue(players->at(index)));
+    const QVariant list = QVariant::fromValue(players);
+    if (m_game->screen == UnfinishedGame::Screen::Playoff)
+        return {{u"players"_s, list},
+                {u"tiedPlayers"_s, active},
+                {u"playoffRound"_s, m_game->playoffRound},
+                {u"startTime"_s, m_game->startTime},
+                {u"regularTotalRounds"_s, m_game->totalRounds}};
+    QVariantMap arguments{{u"players"_s, list},
+                          {u"startTime"_s, m_game->startTime},
+                          {u"resumed"_s, true}};
+    if (m_game->isPlayoff()) {
+        arguments.insert({{u"totalRounds"_s, 1},
+                          {u"isPlayoff"_s, true},
+                          {u"playoffRound"_s, m_game->playoffRound},
+                          {u"activePlayers"_s, active},
+                          {u"regularTotalRounds"_s, m_game->totalRounds}});
+    } else {
+        arguments.insert(u"totalRounds"_s, m_game->totalRounds);
+    }
+    return arguments;
+}

@@ -1,0 +1,67 @@
+#include "golfscoreapp.h"
+
+#include "storage/prefkeys.h"
+#include "storage/debuglog.h"
+#include "storage/preferencestore.h"
+#include "storage/historydatabase.h"
+#include "storage/storage.h"
+
+
+using namespace Qt::StringLiterals;
+
+GolfScoreApp::GolfScoreApp(const QString &languageCode, bool isFirstLaunch, QObject *parent)
+    : QObject(parent),
+      m_languageCode(languageCode),
+      m_isFirstLaunch(isFirstLaunch),
+      m_provider(new LanguageProvider(this, languageCode))
+{
+}
+
+GolfScoreApp *GolfScoreApp::fromStore(const PreferenceStore &store, QObject *parent)
+{
+    const std::optional<QString> stored = store.getString(PrefKeys::appLanguage);
+    return new GolfScoreApp(stored.value_or(u"en"_s), !stored.has_value(), parent);
+}
+
+GolfScoreApp *GolfScoreApp::fromStoreFile(const QString &filePath, QObject *parent)
+{
+    if (const std::optional<QString> code = PreferenceStore::peekLeadingText(filePath, PrefKeys::appLanguage))
+        return new GolfScoreApp(*code, false, parent);
+    return fromStore(PreferenceStore(filePath), parent);
+}
+
+void GolfScoreApp::changeLanguage(const QString &code)
+{
+    // Written in the background (a store of thousands of games takes seconds
+    // to rewrite); the switch follows on this thread once the write is
+    // confirmed, after the calling screen has finished closing.
+    Storage *storage = Storage::shared();
+    if (!storage) {
+        Q_EMIT languageChangeFailed(code);
+        return;
+    }
+    const QString path = storage->preferencesPath();
+    storage->run(
+        this, [path, code](HistoryDatabase &) { return PreferenceStore(path).setString(PrefKeys::appLanguage, code); },
+        [this, path, code](bool stored) {
+            if (!stored) {
+                debugLog(lcApp(), u"ERROR saving language: "_s + path);
+                Q_EMIT languageChangeFailed(code);
+                return;
+            }
+            applyLanguage(code);
+        });
+}
+
+void GolfScoreApp::applyLanguage(const QString &code)
+{
+    if (m_isFirstLaunch) {
+        m_isFirstLaunch = false;
+        Q_EMIT isFirstLaunchChanged();
+    }
+    if (m_languageCode != code) {
+        m_languageCode = code;
+        Q_EMIT languageCodeChanged();
+    }
+    m_provider->setLanguageCode(code);
+}

@@ -1,0 +1,81 @@
+#include "appsetup.h"
+#include "golfscoreapp.h"
+#include "storage/preferencestore.h"
+#include "storage/storage.h"
+
+#include "buildconfig.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <algorithm>
+#include <iterator>
+
+Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// --help and --version answer without opening a window, so they work without a display.
+void answerCommandLine(int argc, char *argv[])
+{
+    // Only a request for help or the version pays for a parser on the start-up path.
+    static const char *const answered[] = {"-h", "-?", "--help", "--help-all", "-v", "--version"};
+    const bool asked = std::any_of(argv + 1, argv + argc, [](const char *arg) {
+        return std::any_of(std::begin(answered), std::end(answered),
+                           [arg](const char *option) { return qstrcmp(arg, option) == 0; });
+    });
+    if (!asked)
+        return;
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"marrowby-trevanto"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(MT_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Marrowby Trevanto: score tracker for a points game on a golf simulator."_s);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    // Qt's own options (-platform, -style, …) pass through to the window.
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(u"help"_s))
+        parser.showHelp(0);
+    if (parser.isSet(u"version"_s))
+        parser.showVersion();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    answerCommandLine(argc, argv);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(u"marrowby-trevanto"_s);
+    QGuiApplication::setApplicationVersion(QStringLiteral(MT_VERSION));
+    QGuiApplication::setWindowIcon(QIcon(u":/icon/marrowby-trevanto-256.png"_s));
+    QGuiApplication::setApplicationDisplayName(u"Marrowby Trevanto"_s);
+    AppSetup::prepareToolkit();
+
+    Storage storage(Storage::defaultFolder());
+    Storage::setShared(&storage);
+    GolfScoreApp *root = GolfScoreApp::fromStoreFile(storage.preferencesPath(), &app);
+
+    QQmlApplicationEngine engine;
+    AppSetup::prepareEngine(engine);
+    engine.setInitialProperties({{u"app"_s, QVariant::fromValue(root)}});
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    engine.load(QUrl(u"qrc:/MarrowbyTrevanto/Main.qml"_s));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
+        AppSetup::reportFirstFrameIfAsked(window);
+        AppSetup::openHistoryAfterFirstFrame(window, &storage);
+        AppSetup::showWhenReady(window);
+    }
+    return QGuiApplication::exec(); // the storage finishes every write before it goes
+}
