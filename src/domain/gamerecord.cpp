@@ -1,34 +1,14 @@
 #include "gamerecord.h"
 
+#include "jsonvalue.h"
+
 #include <QVariantList>
 
-#include <cmath>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-// Any JSON number, cut toward zero. Values beyond the int range are held at
-// its ends rather than overflowing.
-int toInt(const Json &value)
-{
-    constexpr int low = std::numeric_limits<int>::min();
-    constexpr int high = std::numeric_limits<int>::max();
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<Json::number_unsigned_t>();
-        return number > Json::number_unsigned_t(high) ? high : int(number);
-    }
-    if (value.is_number_integer()) {
-        const auto number = value.get<Json::number_integer_t>();
-        return number < low ? low : number > high ? high : int(number);
-    }
-    const double number = std::trunc(value.get<double>());
-    if (std::isnan(number))
-        return 0;
-    return number <= double(low) ? low : number >= double(high) ? high : int(number);
-}
 
 const Json *field(const Json &object, const char *key)
 {
@@ -53,7 +33,7 @@ int readNumber(const Json &object, const char *key)
         return 0;
     if (!value->is_number())
         throw GameRecordError(std::string(key) + " is not a number");
-    return toInt(*value);
+    return JsonValue::intValue(value);
 }
 
 QVariant toVariant(const Json &value, int depth)
