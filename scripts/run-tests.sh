@@ -3,7 +3,7 @@
 # (Xvfb), then every C++ test again under AddressSanitizer and UBSan.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/install-deps.sh" packages-app.txt packages-test.txt
+"$top/scripts/install-deps.sh" packages-app.txt packages-test.txt packages-deb.txt
 jobs=$(nproc)
 
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -4,7 +4,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh" packages-app.txt packages-test.txt packages-deb.txt
-cmake -S "$top" -B "$top/build-package" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+cmake -S "$top" -B "$top/build-package" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build "$top/build-package"
 (cd "$top/build-package" && cpack)
 deb=$(ls "$top"/build-package/marrowby-trevanto_*.deb | head -n 1)
