@@ -8,6 +8,8 @@ import MarrowbyTrevanto
 ApplicationWindow {
     id: root
     required property GolfScoreApp app
+    // The screen a launcher's action asked for ("setup", "history"), opened after the first frame.
+    property string startScreen: ""
 
     title: "Marrowby Trevanto"
     width: 424
@@ -37,6 +39,7 @@ ApplicationWindow {
         id: shell
         anchors.fill: parent
         app: root.app
+        startScreen: root.startScreen
         focus: true
     }
 }

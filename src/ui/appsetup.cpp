@@ -168,6 +168,18 @@ void openHistoryAfterFirstFrame(QQuickWindow *window, Storage *storage)
         Qt::QueuedConnection);
 }
 
+QString startScreen(const QStringList &arguments)
+{
+    QString screen;
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == u"--new-game")
+            screen = u"setup"_s;
+        else if (argument == u"--history")
+            screen = u"history"_s;
+    }
+    return screen;
+}
+
 void reportFirstFrameIfAsked(QQuickWindow *window)
 {
     if (qEnvironmentVariableIsEmpty("MT_BENCH_FIRST_FRAME"))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QQmlEngine;
 class QQuickWindow;
 class Storage;
@@ -21,6 +23,9 @@ void showWhenReady(QQuickWindow *window, int limitMs = 2000);
 // frame: not before it, and before anyone is likely to open the history.
 // Call before the window shows.
 void openHistoryAfterFirstFrame(QQuickWindow *window, Storage *storage);
+// The screen a launcher's action asks for on the command line: "setup" for
+// --new-game, "history" for --history (the last one given wins), else "".
+QString startScreen(const QStringList &arguments);
 // With MT_BENCH_FIRST_FRAME set, prints the wall-clock time of the first
 // frame and the peak memory, then quits: the start-up benchmark reads it.
 void reportFirstFrameIfAsked(QQuickWindow *window);

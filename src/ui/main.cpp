@@ -39,6 +39,8 @@ void answerCommandLine(int argc, char *argv[])
     parser.setApplicationDescription(u"Marrowby Trevanto: score tracker for a points game on a golf simulator."_s);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption({u"new-game"_s, u"Open on the setup of a new game (asking first when a game in progress is kept)."_s});
+    parser.addOption({u"history"_s, u"Open on the history of finished games."_s});
     // Qt's own options (-platform, -style, …) pass through to the window.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.parse(QCoreApplication::arguments());
@@ -66,7 +68,8 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     AppSetup::prepareEngine(engine);
-    engine.setInitialProperties({{u"app"_s, QVariant::fromValue(root)}});
+    engine.setInitialProperties({{u"app"_s, QVariant::fromValue(root)},
+                                 {u"startScreen"_s, AppSetup::startScreen(QCoreApplication::arguments())}});
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(u"qrc:/MarrowbyTrevanto/Main.qml"_s));

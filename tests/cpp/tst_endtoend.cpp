@@ -91,15 +91,16 @@ protected:
     GolfScoreApp *m_app = nullptr;
     QQuickWindow *m_window = nullptr;
 
-    // What main() does.
-    void start()
+    // What main() does, with the command line's arguments after the program's name.
+    void start(const QStringList &arguments = {})
     {
         m_storage = std::make_unique<Storage>(Storage::defaultFolder());
         Storage::setShared(m_storage.get());
         m_app = GolfScoreApp::fromStoreFile(m_storage->preferencesPath(), this);
         m_engine = std::make_unique<QQmlApplicationEngine>();
         AppSetup::prepareEngine(*m_engine);
-        m_engine->setInitialProperties({{u"app"_s, QVariant::fromValue(m_app)}});
+        m_engine->setInitialProperties({{u"app"_s, QVariant::fromValue(m_app)},
+                                        {u"startScreen"_s, AppSetup::startScreen(QStringList{u"marrowby-trevanto"_s} + arguments)}});
         m_engine->load(QUrl(u"qrc:/MarrowbyTrevanto/Main.qml"_s));
         QVERIFY(!m_engine->rootObjects().isEmpty());
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
@@ -807,6 +808,62 @@ private Q_SLOTS:
 
     // Discarding the offered game, from its card or by starting anew, asks
     // once; Cancel keeps it.
+    // The launcher's actions: each option opens its screen over the welcome
+    // screen's place; a kept game is asked about before a new one, and a first
+    // launch chooses the language first.
+    void launcherActions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("gameKept");
+        QTest::addColumn<bool>("firstLaunch");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("new game") << QStringList{u"--new-game"_s} << false << false << u"setupScreen"_s;
+        QTest::newRow("history") << QStringList{u"--history"_s} << false << false << u"historyScreen"_s;
+        QTest::newRow("new game, a game kept") << QStringList{u"--new-game"_s} << true << false
+                                               << u"discardConfirmButton"_s;
+        QTest::newRow("history, a game kept") << QStringList{u"--history"_s} << true << false << u"historyScreen"_s;
+        QTest::newRow("first launch") << QStringList{u"--history"_s} << false << true << u"settingsScreen"_s;
+        QTest::newRow("none") << QStringList{} << false << false << u"welcomeScreen"_s;
+    }
+    void launcherActions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, gameKept);
+        QFETCH(bool, firstLaunch);
+        QFETCH(QString, shown);
+        QDir folder(Storage::defaultFolder());
+        folder.removeRecursively();
+        if (!firstLaunch)
+            QVERIFY(PreferenceStore(folder.filePath(u"preferences.ini"_s)).setString(u"app_language"_s, u"en"_s));
+        if (gameKept) {
+            UnfinishedGame game;
+            game.startTime = QDateTime::currentDateTime().addSecs(-600);
+            game.totalRounds = 9;
+            game.activePlayers = {0, 1};
+            game.players = {PlayerState{u"Ann"_s, -4, 1, {{u"Green – flag circle"_s, -4, 1}}, 0, 0, {}},
+                            PlayerState{u"Bob"_s, 0, 0, {}, 0, 0, {}}};
+            QVERIFY(HistoryDatabase(folder.filePath(u"history.sqlite"_s), folder.filePath(u"preferences.ini"_s))
+                        .saveUnfinished(game.key(), game.toText()));
+        }
+        STEP(start(arguments));
+        if (shown == u"discardConfirmButton") {
+            // The question START asks: nothing is lost until it is answered.
+            QTRY_VERIFY(item(shown));
+            QVERIFY(onScreen(u"welcomeScreen"_s));
+            QVERIFY(keptGame());
+            STEP(click(u"discardCancelButton"_s));
+            QTRY_VERIFY(!item(u"discardCancelButton"_s));
+            QVERIFY(keptGame());
+            return;
+        }
+        QTRY_VERIFY(onScreen(shown));
+        if (shown == u"historyScreen") {
+            STEP(waitForHistory());
+            QCOMPARE(stack()->property("depth").toInt(), 2); // back leads to the welcome screen
+        }
+        QCOMPARE(keptGame().has_value(), gameKept);
+    }
+
     void discardOffered()
     {
         QDir folder(Storage::defaultFolder());

@@ -58,6 +58,34 @@ Item {
         onTriggered: root.routes()
     }
 
+    // Where a launcher's action asked to begin: "setup" goes as START does (so a
+    // kept game in progress is asked about first), "history" over the welcome
+    // screen. After the first frame, so the window shows as quickly as ever; on
+    // a first launch the language comes first and the request is dropped.
+    property string startScreen: ""
+    property bool _startScreenOpened: false
+    Connections {
+        target: root.Window.window
+        enabled: root.startScreen !== "" && !root._startScreenOpened
+        function onFrameSwapped() {
+            openStart.start();
+        }
+    }
+    Timer {
+        id: openStart
+        interval: 0
+        onTriggered: {
+            if (root._startScreenOpened || root.app.isFirstLaunch)
+                return;
+            root._startScreenOpened = true;
+            const welcome = stack.currentItem as WelcomeScreen;
+            if (root.startScreen === "history")
+                root.routes().openHistory(false);
+            else if (root.startScreen === "setup" && welcome)
+                welcome.requestStart();
+        }
+    }
+
     // For callers outside the screens (the history benchmark).
     function openHistory(replacing: bool) {
         root.routes().openHistory(replacing);

@@ -49,6 +49,11 @@ Page {
         }
     }
 
+    // START pressed, or asked for from outside (a launcher's action).
+    function requestStart() {
+        root._start();
+    }
+
     // A new game would take the kept one's place: ask first.
     function _start() {
         if (!offer.loaded) {
