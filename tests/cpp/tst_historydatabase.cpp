@@ -237,6 +237,8 @@ private Q_SLOTS:
         auto db = openDb();
         const FinishedGames::Saved saved = db->games().append(text);
         QVERIFY2(saved.ok, qPrintable(saved.error));
+        // The entry the statistics cannot count is left out, and said so.
+        QCOMPARE(saved.skippedEntries, 2 - int(counted.size()));
         QCOMPARE(db->games().texts(), (QStringList{text, text}));
         QCOMPARE(db->games().newest(0, 10, true).readableCount, 2);
         QStringList twice;
