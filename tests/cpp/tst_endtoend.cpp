@@ -132,7 +132,7 @@ protected:
         if (m_storage)
             m_storage->wait();
         return HistoryDatabase(Storage::defaultFolder() + u"/history.sqlite"_s,
-                               Storage::defaultFolder() + u"/preferences.ini"_s).texts();
+                               Storage::defaultFolder() + u"/preferences.ini"_s).games().texts();
     }
 
     QObject *stack() const
@@ -605,7 +605,7 @@ private Q_SLOTS:
         folder.removeRecursively();
         QVERIFY(PreferenceStore(folder.filePath(u"preferences.ini"_s)).setString(u"app_language"_s, u"en"_s));
         QVERIFY(HistoryDatabase(folder.filePath(u"history.sqlite"_s), folder.filePath(u"preferences.ini"_s))
-                    .replaceAll(stored));
+                    .games().replaceAll(stored));
 
         STEP(start());
         STEP(openHistoryFromWelcome());
