@@ -93,16 +93,16 @@ int main(int argc, char *argv[])
         PreferenceStore store(folder + u"/preferences.ini"_s);
         HistoryDatabase db(folder + u"/history.sqlite"_s, store.filePath());
         // A kept history lost one game per run to the delete below; a few do not matter.
-        const qint64 stored = db.newest(0, 1, true).readableCount;
+        const qint64 stored = db.games().newest(0, 1, true).readableCount;
         if (stored < games - 50 || stored > games) {
             QStringList texts;
             texts.reserve(games);
             for (int i = 0; i < games; ++i)
                 texts << BenchGames::gameText(i);
-            if (!store.setString(PrefKeys::appLanguage, u"en"_s) || !db.replaceAll(texts))
+            if (!store.setString(PrefKeys::appLanguage, u"en"_s) || !db.games().replaceAll(texts))
                 return 1;
         }
-        std::printf("history: %lld games, %.1f MB, ready in %lld ms\n", db.newest(0, 1, true).readableCount,
+        std::printf("history: %lld games, %.1f MB, ready in %lld ms\n", db.games().newest(0, 1, true).readableCount,
                     QFileInfo(folder + u"/history.sqlite"_s).size() / 1e6, clock.elapsed());
     }
 

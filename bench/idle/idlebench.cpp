@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
         QStringList texts;
         for (int i = 0; i < games; ++i)
             texts << BenchGames::gameText(i);
-        if (!store.setString(PrefKeys::appLanguage, u"en"_s) || !db.replaceAll(texts))
+        if (!store.setString(PrefKeys::appLanguage, u"en"_s) || !db.games().replaceAll(texts))
             return 1;
     }
 

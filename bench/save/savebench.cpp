@@ -137,7 +137,7 @@ bool writeStore(const QString &folder, int games)
     return store.setString(PrefKeys::appLanguage, u"en"_s)
         && store.setStringListAndInt(PrefKeys::lastPlayerNames, {u"Player 1"_s, u"Player 2"_s},
                                      PrefKeys::lastTotalRounds, 18)
-        && db.replaceAll(gameTexts(games));
+        && db.games().replaceAll(gameTexts(games));
 }
 
 int measureImport(int games)
@@ -157,7 +157,7 @@ int measureImport(int games)
     if (!db.prepare())
         return 1;
     const qint64 ms = clock.elapsed();
-    if (db.texts().size() != games)
+    if (db.games().texts().size() != games)
         return 1;
     std::printf("import of a preference file of %d games (%.1f MB) into the history database: %lld ms\n", games,
                 megabytes, ms);
@@ -217,7 +217,7 @@ int main(int argc, char *argv[])
         references.push_back(clock.nsecsElapsed() / 1e6);
     }
     qsizetype stored = 0;
-    storage.run([&stored](HistoryDatabase &db) { stored = db.texts().size(); });
+    storage.run([&stored](HistoryDatabase &db) { stored = db.games().texts().size(); });
     storage.wait();
     if (stored != games + 2 * runs) {
         std::printf("expected %d stored games, found %lld\n", games + 2 * runs, qlonglong(stored));

@@ -294,7 +294,7 @@ void GameEngine::forgetGameInProgress(Storage *store, qint64 started)
         store,
         [started](HistoryDatabase &db) {
             QString error;
-            return db.removeUnfinished(started, &error) ? QString() : error;
+            return db.gameInProgress().remove(started, &error) ? QString() : error;
         },
         [](const QString &error) {
             if (!error.isEmpty())
@@ -332,7 +332,7 @@ void GameEngine::keepProgress(const UnfinishedGame &game)
         store,
         [key, text](HistoryDatabase &db) {
             QString error;
-            return db.saveUnfinished(key, text, &error) ? QString() : error;
+            return db.gameInProgress().save(key, text, &error) ? QString() : error;
         },
         [](const QString &error) {
             if (!error.isEmpty())
@@ -540,8 +540,8 @@ void GameEngine::saveGame(Player *winner, bool wonInPlayoff)
         // The finished game in, the game in progress out, in one transaction.
         const qint64 key = m_startTime.toMSecsSinceEpoch();
         storage->run(
-            storage, [text, key](HistoryDatabase &db) { return db.append(text, key); },
-            [](const HistoryDatabase::Saved &saved) {
+            storage, [text, key](HistoryDatabase &db) { return db.games().append(text, key); },
+            [](const FinishedGames::Saved &saved) {
                 if (saved.ok)
                     debugLog(lcHistory(), u"Save history: true ("_s + QString::number(saved.count) + u" games)"_s);
                 else

@@ -141,9 +141,9 @@ void HistoryModel::deleteGame(int index)
         [id](HistoryDatabase &db) {
             DeleteResult result;
             // A row already gone (another instance deleted it) is no error.
-            db.remove(id, &result.error);
+            db.games().remove(id, &result.error);
             if (result.error.isEmpty())
-                result.count = db.newest(0, 0, true).readableCount;
+                result.count = db.games().newest(0, 0, true).readableCount;
             return result;
         },
         [this, id, index, generation](const DeleteResult &result) {
@@ -250,7 +250,7 @@ HistoryModel::Game HistoryModel::gameFromText(qint64 id, const QString &text)
 HistoryModel::PageResult HistoryModel::readPage(HistoryDatabase &db, qint64 beforeId, int limit, bool first)
 {
     PageResult result;
-    const HistoryDatabase::Page page = db.newest(beforeId, limit, first);
+    const FinishedGames::Page page = db.games().newest(beforeId, limit, first);
     if (!page.ok) {
         result.errors.append(page.error);
         result.complete = true;
@@ -259,7 +259,7 @@ HistoryModel::PageResult HistoryModel::readPage(HistoryDatabase &db, qint64 befo
     result.count = page.readableCount;
     result.complete = page.rows.size() < limit;
     result.games.reserve(page.rows.size());
-    for (const HistoryDatabase::Row &row : page.rows) {
+    for (const FinishedGames::Row &row : page.rows) {
         try {
             result.games.append(gameFromText(row.id, row.text));
         } catch (const std::exception &e) {

@@ -73,8 +73,8 @@ void StatisticsModel::load()
         this,
         [](HistoryDatabase &db) {
             Result result;
-            result.players = db.playerTotals(&result.ok);
-            result.unreadable = db.unreadableCount();
+            result.players = db.statistics().playerTotals(&result.ok);
+            result.unreadable = db.games().unreadableCount();
             return result;
         },
         [this, generation](const Result &result) {
@@ -102,13 +102,13 @@ void StatisticsModel::openDetail(int row)
     m_detail.clear();
     Q_EMIT detailChanged();
     m_storage->run(
-        this, [name = player.name](HistoryDatabase &db) { return db.playerGames(name); },
-        [this, player](const QList<HistoryDatabase::PlayedGame> &games) {
+        this, [name = player.name](HistoryDatabase &db) { return db.statistics().playerGames(name); },
+        [this, player](const QList<StatisticsQueries::PlayedGame> &games) {
             QVariantMap detail = figures(player);
             QVariantList series;
             QList<int> scores;
             scores.reserve(games.size());
-            for (const HistoryDatabase::PlayedGame &game : games) {
+            for (const StatisticsQueries::PlayedGame &game : games) {
                 series.append(QVariantMap{{u"date"_s, game.date},
                                           {u"score"_s, game.score},
                                           {u"scoreText"_s, HistoryFormat::formatScore(game.score)}});

@@ -38,7 +38,7 @@ void UnfinishedGameOffer::load()
         return;
     }
     store->run(
-        this, [](HistoryDatabase &db) { return db.unfinishedGame(); },
+        this, [](HistoryDatabase &db) { return db.gameInProgress().read(); },
         [this](const std::optional<UnfinishedGame> &game) {
             m_game = game;
             m_loaded = true;

@@ -12,13 +12,16 @@ using namespace Qt::StringLiterals;
 
 namespace PlayerStatistics {
 
-QList<GameLine> linesOf(const GameRecord &record)
+QList<GameLine> linesOf(const GameRecord &record, int *skipped)
 {
     QList<GameLine> lines;
     const auto &categories = PointsTable::categories();
     for (const Json &entry : record.players) {
-        if (!entry.is_object())
+        if (!entry.is_object()) {
+            if (skipped)
+                ++*skipped;
             continue;
+        }
         const auto member = [&entry](const char *key) -> const Json * {
             const auto it = entry.find(key);
             return it == entry.end() ? nullptr : &*it;
@@ -26,8 +29,11 @@ QList<GameLine> linesOf(const GameRecord &record)
         GameLine line;
         line.name = JsonValue::textValue(member("name"));
         // Players are told apart by name: an entry without one counts for nobody.
-        if (line.name.isEmpty())
+        if (line.name.isEmpty()) {
+            if (skipped)
+                ++*skipped;
             continue;
+        }
         line.score = JsonValue::intValue(member("score"));
         line.won = line.name == record.winner;
         line.wonInPlayoff = line.won && record.wonInPlayoff;

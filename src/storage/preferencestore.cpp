@@ -1,6 +1,7 @@
 #include "preferencestore.h"
 
 #include "debuglog.h"
+#include "fileaside.h"
 #include "storage.h"
 
 #include <QCoreApplication>
@@ -209,14 +210,11 @@ bool PreferenceStore::write(const QList<Change> &changes, bool replacesUnreadabl
 
 void PreferenceStore::keepAside(const QString &filePath, const QString &linkPath)
 {
-    const QString base = filePath + u".unreadable-"_s + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
-    QString target = base;
-    for (int n = 2; QFile::exists(target); ++n)
-        target = base + u'-' + QString::number(n);
-    if (QFile::rename(linkPath, target)) {
-        debugLog(lcStore(), u"Kept the unreadable store as "_s + target);
+    const FileAside::Kept kept = FileAside::move(linkPath, FileAside::dated(filePath + u".unreadable-"_s));
+    if (kept.ok) {
+        qCWarning(lcStore).noquote() << u"Kept the unreadable store as "_s + kept.target;
     } else {
-        debugLog(lcStore(), u"ERROR keeping the unreadable store as "_s + target);
+        qCWarning(lcStore).noquote() << u"ERROR keeping the unreadable store as "_s + kept.target;
         QFile::remove(linkPath);
     }
 }
@@ -273,8 +271,8 @@ void PreferenceStore::tidyAfterInterruptedWrites(const QString &filePath)
         lock.setStaleLockTime(named ? 0 : 1000);
         if (lock.tryLock(0)) {
             lock.unlock();
-            debugLog(lcStore(), u"Took over and removed the stale lock %1 (%2)"_s
-                                    .arg(lockPath, named ? u"process %1 is gone"_s.arg(pid) : u"left empty"_s));
+            qCInfo(lcStore).noquote() << u"Took over and removed the stale lock %1 (%2)"_s
+                                    .arg(lockPath, named ? u"process %1 is gone"_s.arg(pid) : u"left empty"_s);
         }
     }
 
@@ -291,9 +289,9 @@ void PreferenceStore::tidyAfterInterruptedWrites(const QString &filePath)
         const QString leftover = entry.absoluteFilePath();
         if (!QFileInfo::exists(filePath)) {
             if (QFile::rename(leftover, filePath))
-                debugLog(lcStore(), u"Restored %1 from %2, left by an interrupted write"_s.arg(filePath, leftover));
+                qCInfo(lcStore).noquote() << u"Restored %1 from %2, left by an interrupted write"_s.arg(filePath, leftover);
             else
-                debugLog(lcStore(), u"ERROR restoring %1 from %2"_s.arg(filePath, leftover));
+                qCWarning(lcStore).noquote() << u"ERROR restoring %1 from %2"_s.arg(filePath, leftover);
             continue;
         }
         // Killed after the new file replaced it: what the write would have
@@ -307,8 +305,8 @@ void PreferenceStore::tidyAfterInterruptedWrites(const QString &filePath)
             }
         }
         if (QFile::remove(leftover))
-            debugLog(lcStore(), u"Removed %1, left by an interrupted write"_s.arg(leftover));
+            qCInfo(lcStore).noquote() << u"Removed %1, left by an interrupted write"_s.arg(leftover);
         else
-            debugLog(lcStore(), u"ERROR removing %1, left by an interrupted write"_s.arg(leftover));
+            qCWarning(lcStore).noquote() << u"ERROR removing %1, left by an interrupted write"_s.arg(leftover);
     }
 }

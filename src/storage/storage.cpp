@@ -1,6 +1,5 @@
 #include "storage.h"
 
-#include "debuglog.h"
 #include "historydatabase.h"
 #include "preferencestore.h"
 
@@ -47,7 +46,7 @@ Storage::~Storage()
     }, Qt::QueuedConnection);
     m_thread->wait();
     m_checks.waitForDone(); // one started by the last chores; what it asks for is dropped
-    // Results and log lines still on their way are handed over now.
+    // Results still on their way are handed over now.
     if (thread() == QThread::currentThread())
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     delete m_worker;
@@ -83,23 +82,13 @@ QString Storage::historyPath() const
 
 void Storage::post(std::function<void(HistoryDatabase &)> chore)
 {
-    QMetaObject::invokeMethod(m_worker, [this, chore = std::move(chore)] {
-        chore(*m_database);
-        deliver({}); // log lines the chore left behind
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_worker, [this, chore = std::move(chore)] { chore(*m_database); },
+                              Qt::QueuedConnection);
 }
 
 void Storage::deliver(std::function<void()> then)
 {
-    const QStringList lines = m_database ? m_database->takeLog() : QStringList();
-    if (lines.isEmpty() && !then)
-        return;
-    QMetaObject::invokeMethod(this, [lines, then = std::move(then)] {
-        for (const QString &line : lines)
-            debugLog(lcHistory(), line);
-        if (then)
-            then();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, std::move(then), Qt::QueuedConnection);
 }
 
 void Storage::wait()

@@ -18,9 +18,9 @@ class QThread;
 //
 // Thread policy: every read and write of either file runs on the store's own
 // thread, one chore at a time in the order they were asked for. A chore's
-// result, and every log line it produced, come back on the thread that made
-// this object (the window's thread), through its event loop and never inside
-// the call that asked.
+// result comes back on the thread that made this object (the window's
+// thread), through its event loop and never inside the call that asked. Log
+// lines are written where they happen.
 //
 // The application makes one at start and shares it (shared()); objects that
 // QML creates take that one, tests hand in their own.
@@ -43,7 +43,8 @@ public:
     QString preferencesPath() const;
     QString historyPath() const;
 
-    // Runs `work(database)` on the store thread. The database opens on first use.
+    // Runs `work(database)` on the store thread. The database opens on first
+    // use of one of its parts: db.games(), db.statistics(), db.gameInProgress().
     template<typename Work>
     void run(Work work)
     {
@@ -83,7 +84,7 @@ Q_SIGNALS:
 
 private:
     void post(std::function<void(HistoryDatabase &)> chore);
-    // Queues `then` on this object's thread, after the log lines written so far.
+    // Queues `then` on this object's thread.
     void deliver(std::function<void()> then);
 
     QString m_folder;

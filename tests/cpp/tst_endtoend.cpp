@@ -133,7 +133,7 @@ protected:
         if (m_storage)
             m_storage->wait();
         return HistoryDatabase(Storage::defaultFolder() + u"/history.sqlite"_s,
-                               Storage::defaultFolder() + u"/preferences.ini"_s).texts();
+                               Storage::defaultFolder() + u"/preferences.ini"_s).games().texts();
     }
 
     QObject *stack() const
@@ -230,7 +230,7 @@ protected:
         if (m_storage)
             m_storage->wait();
         return HistoryDatabase(Storage::defaultFolder() + u"/history.sqlite"_s,
-                               Storage::defaultFolder() + u"/preferences.ini"_s).unfinishedGame();
+                               Storage::defaultFolder() + u"/preferences.ini"_s).gameInProgress().read();
     }
     QStringList sortedNames(QQuickItem *game) const
     {
@@ -606,7 +606,7 @@ private Q_SLOTS:
         folder.removeRecursively();
         QVERIFY(PreferenceStore(folder.filePath(u"preferences.ini"_s)).setString(u"app_language"_s, u"en"_s));
         QVERIFY(HistoryDatabase(folder.filePath(u"history.sqlite"_s), folder.filePath(u"preferences.ini"_s))
-                    .replaceAll(stored));
+                    .games().replaceAll(stored));
 
         STEP(start());
         STEP(openHistoryFromWelcome());
@@ -877,7 +877,7 @@ private Q_SLOTS:
             game.players = {PlayerState{u"Ann"_s, -4, 1, {{u"Green – flag circle"_s, -4, 1}}, 0, 0, {}},
                             PlayerState{u"Bob"_s, 0, 0, {}, 0, 0, {}}};
             QVERIFY(HistoryDatabase(folder.filePath(u"history.sqlite"_s), folder.filePath(u"preferences.ini"_s))
-                        .saveUnfinished(game.key(), game.toText()));
+                        .gameInProgress().save(game.key(), game.toText()));
         };
         STEP(keep());
         STEP(start());
@@ -929,7 +929,7 @@ private Q_SLOTS:
         folder.removeRecursively();
         QVERIFY(PreferenceStore(folder.filePath(u"preferences.ini"_s)).setString(u"app_language"_s, u"en"_s));
         QVERIFY(HistoryDatabase(folder.filePath(u"history.sqlite"_s), folder.filePath(u"preferences.ini"_s))
-                    .saveUnfinished(1765000000000, text));
+                    .gameInProgress().save(1765000000000, text));
         previousHandler = qInstallMessageHandler(captureMessage);
         STEP(start());
         QTRY_VERIFY(onScreen(u"welcomeScreen"_s));
@@ -961,7 +961,7 @@ private Q_SLOTS:
             QStringList texts;
             for (int i = 0; i < 300; ++i)
                 texts << olderGameA << olderGameB;
-            QVERIFY(db.replaceAll(texts));
+            QVERIFY(db.games().replaceAll(texts));
         }
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -92,18 +92,18 @@ class TestGameEngine : public QObject
     QStringList storedHistory() const
     {
         settle();
-        return HistoryDatabase(m_storage->historyPath(), m_store).texts();
+        return HistoryDatabase(m_storage->historyPath(), m_store).games().texts();
     }
     // No finished game and no last session; the game in progress may be kept.
     bool nothingStored() const
     {
         settle();
-        return !QFile::exists(m_store) && HistoryDatabase(m_storage->historyPath(), m_store).texts().isEmpty();
+        return !QFile::exists(m_store) && HistoryDatabase(m_storage->historyPath(), m_store).games().texts().isEmpty();
     }
     std::optional<UnfinishedGame> kept() const
     {
         settle();
-        return HistoryDatabase(m_storage->historyPath(), m_store).unfinishedGame();
+        return HistoryDatabase(m_storage->historyPath(), m_store).gameInProgress().read();
     }
     void useFolder(const QString &folder)
     {
@@ -719,7 +719,7 @@ private Q_SLOTS:
         auto engine = makeEngine(&list, 1);
         engine->start();
         QSignalSpy winner(engine.get(), &GameEngine::winnerDecided);
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^ERROR opening history: "_s));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^ERROR opening history: "_s));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^ERROR saving history: "_s));
         QTest::ignoreMessage(QtDebugMsg, "ERROR saving last session: could not write " + m_store.toUtf8());
         shoot(*engine, -1);

@@ -7,6 +7,7 @@
 #include "storage/storage.h"
 
 #include "damageddatabase.h"
+#include "logcapture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,7 +77,7 @@ int playGames(const QString &folder, const QString &tag, int games)
 QStringList storedTexts(const QString &folder)
 {
     HistoryDatabase db(folder + u"/history.sqlite"_s, folder + u"/preferences.ini"_s);
-    return db.texts();
+    return db.games().texts();
 }
 
 QString iniList(const QStringList &texts)
@@ -125,25 +126,25 @@ private Q_SLOTS:
         const QStringList texts{game(u"g1"_s), u"not json"_s, game(u"g2"_s), u"{}"_s, game(u"g3"_s),
                                 game(u"g4"_s)};
         for (qsizetype i = 0; i < texts.size(); ++i) {
-            const HistoryDatabase::Saved saved = db->append(texts.at(i));
+            const FinishedGames::Saved saved = db->games().append(texts.at(i));
             QVERIFY(saved.ok);
             QCOMPARE(saved.count, i + 1);
         }
-        HistoryDatabase::Page first = db->newest(0, 3, true);
+        FinishedGames::Page first = db->games().newest(0, 3, true);
         QVERIFY(first.ok);
         QCOMPARE(first.readableCount, 4);
         QCOMPARE(first.rows.size(), 3);
         QCOMPARE(first.rows.at(0).text, texts.at(5));
         QCOMPARE(first.rows.at(2).text, texts.at(2));
-        const HistoryDatabase::Page rest = db->newest(first.rows.last().id, 3, false);
+        const FinishedGames::Page rest = db->games().newest(first.rows.last().id, 3, false);
         QCOMPARE(rest.rows.size(), 1);
         QCOMPARE(rest.rows.at(0).text, texts.at(0));
 
-        QVERIFY(db->remove(first.rows.at(1).id)); // g3
-        QVERIFY(!db->remove(first.rows.at(1).id));
-        QCOMPARE(db->texts(), (QStringList{texts.at(0), texts.at(1), texts.at(2), texts.at(3), texts.at(5)}));
+        QVERIFY(db->games().remove(first.rows.at(1).id)); // g3
+        QVERIFY(!db->games().remove(first.rows.at(1).id));
+        QCOMPARE(db->games().texts(), (QStringList{texts.at(0), texts.at(1), texts.at(2), texts.at(3), texts.at(5)}));
         db.reset();
-        QCOMPARE(openDb()->newest(0, 10, true).readableCount, 3);
+        QCOMPARE(openDb()->games().newest(0, 10, true).readableCount, 3);
     }
 
     void importFromPreferences_data()
@@ -165,12 +166,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, ini);
         QFETCH(QStringList, imported);
         QVERIFY(writeAll(iniPath(), ini));
-        QCOMPARE(openDb()->texts(), imported);
+        QCOMPARE(openDb()->games().texts(), imported);
         QCOMPARE(readAll(iniPath() + u".before-history-db"_s), ini);
         const PreferenceStore store(iniPath());
         QVERIFY(!store.contains(PrefKeys::gameHistory));
         QCOMPARE(store.getString(PrefKeys::appLanguage), std::optional<QString>(u"en"_s));
-        QCOMPARE(openDb()->texts(), imported); // once only
+        QCOMPARE(openDb()->games().texts(), imported); // once only
     }
 
     // Player entries the record's reader takes as they are: the game moves in
@@ -213,30 +214,33 @@ private Q_SLOTS:
         const auto totals = [](HistoryDatabase &db) {
             bool ok = false;
             QStringList found;
-            for (const PlayerStatistics::Totals &p : db.playerTotals(&ok))
+            for (const PlayerStatistics::Totals &p : db.statistics().playerTotals(&ok))
                 found << u"%1 %2 %3"_s.arg(p.name).arg(p.points).arg(p.games);
             found.sort();
             return ok ? found : QStringList{u"failed"_s};
         };
 
         // A history made before, whose move from the old file never happened.
-        QVERIFY(openDb()->texts().isEmpty());
+        QVERIFY(openDb()->games().texts().isEmpty());
         QVERIFY(writeAll(iniPath(), iniList({text}).toUtf8()));
         {
+            const LogCapture log("marrowby.history");
             auto db = openDb();
-            QCOMPARE(db->texts(), QStringList{text});
-            QCOMPARE(db->takeLog().filter(u"ERROR"_s), QStringList());
-            QCOMPARE(db->newest(0, 10, true).readableCount, 1);
+            QCOMPARE(db->games().texts(), QStringList{text});
+            QCOMPARE(log.lines().filter(u"ERROR"_s), QStringList());
+            QCOMPARE(db->games().newest(0, 10, true).readableCount, 1);
             QCOMPARE(totals(*db), counted);
         }
         QVERIFY(!PreferenceStore(iniPath()).contains(PrefKeys::gameHistory));
 
         // A new save of the same text.
         auto db = openDb();
-        const HistoryDatabase::Saved saved = db->append(text);
+        const FinishedGames::Saved saved = db->games().append(text);
         QVERIFY2(saved.ok, qPrintable(saved.error));
-        QCOMPARE(db->texts(), (QStringList{text, text}));
-        QCOMPARE(db->newest(0, 10, true).readableCount, 2);
+        // The entry the statistics cannot count is left out, and said so.
+        QCOMPARE(saved.skippedEntries, 2 - int(counted.size()));
+        QCOMPARE(db->games().texts(), (QStringList{text, text}));
+        QCOMPARE(db->games().newest(0, 10, true).readableCount, 2);
         QStringList twice;
         for (const QString &line : counted)
             twice << line.section(u' ', 0, 0) + u' ' + QString::number(2 * line.section(u' ', 1, 1).toInt()) + u" 2"_s;
@@ -289,26 +293,25 @@ private Q_SLOTS:
             QStringList texts;
             for (int i = 0; i < 400; ++i)
                 texts << game(u"g%1"_s.arg(i), 500);
-            QVERIFY(db->replaceAll(texts));
+            QVERIFY(db->games().replaceAll(texts));
         }
         QVERIFY(readAll(dbPath()).size() > 100000);
         const QByteArray bytes = damaged(readAll(dbPath()), kind);
         QVERIFY(writeAll(dbPath(), bytes));
 
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^Kept the damaged history database .* as "_s));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Kept the damaged history database .* as "_s));
+        const LogCapture capture("marrowby.history");
         auto db = openDb();
         QVERIFY(db->prepare());
-        const QStringList log = db->takeLog();
+        const QStringList log = capture.lines();
         QCOMPARE(log.size(), 1);
-        for (const QString &line : log)
-            qDebug().noquote() << line;
         const QStringList aside = kept(u"history.sqlite.damaged-*"_s);
         QCOMPARE(aside.size(), 1);
         QVERIFY(log.first().endsWith(m_folder + u'/' + aside.first() + u"; starting an empty history"_s));
         QCOMPARE(readAll(m_folder + u'/' + aside.first()), bytes);
-        QCOMPARE(db->texts(), QStringList());
-        QVERIFY(db->append(game(u"new"_s)).ok);
-        QCOMPARE(db->texts(), QStringList{game(u"new"_s)});
+        QCOMPARE(db->games().texts(), QStringList());
+        QVERIFY(db->games().append(game(u"new"_s)).ok);
+        QCOMPARE(db->games().texts(), QStringList{game(u"new"_s)});
     }
 
     // A save that cannot reach the disk is reported as failed, not as done.
@@ -316,10 +319,10 @@ private Q_SLOTS:
     {
         QVERIFY(writeAll(m_folder + u"/blocker"_s, "a file where a folder should be"));
         HistoryDatabase db(m_folder + u"/blocker/history.sqlite"_s, m_folder + u"/blocker/preferences.ini"_s);
-        const HistoryDatabase::Saved saved = db.append(game(u"g"_s));
+        const FinishedGames::Saved saved = db.games().append(game(u"g"_s));
         QVERIFY(!saved.ok);
         QVERIFY(!saved.error.isEmpty());
-        QVERIFY(!db.newest(0, 10, true).ok);
+        QVERIFY(!db.games().newest(0, 10, true).ok);
     }
 
     // Games ended at random moments of being killed: the database opens and
@@ -329,7 +332,7 @@ private Q_SLOTS:
         QStringList seed;
         for (int i = 0; i < 2000; ++i)
             seed << game(u"seed-%1-"_s.arg(i), 1500);
-        QVERIFY(openDb()->replaceAll(seed));
+        QVERIFY(openDb()->games().replaceAll(seed));
 
         QElapsedTimer timer;
         timer.start();
@@ -355,7 +358,7 @@ private Q_SLOTS:
             auto db = openDb();
             QVERIFY(db->prepare());
             QVERIFY(kept(u"*.damaged-*"_s).isEmpty());
-            const QStringList after = db->texts();
+            const QStringList after = db->games().texts();
             QVERIFY2(after.size() == before.size() || after.size() == before.size() + 1,
                      qPrintable(u"%1 games before, %2 after"_s.arg(before.size()).arg(after.size())));
             QCOMPARE(after.mid(0, before.size()), before);

@@ -45,14 +45,14 @@ class TestHistoryModel : public QObject
     void store(const QStringList &texts)
     {
         bool stored = false;
-        m_storage->run([texts, &stored](HistoryDatabase &db) { stored = db.replaceAll(texts); });
+        m_storage->run([texts, &stored](HistoryDatabase &db) { stored = db.games().replaceAll(texts); });
         settle();
         QVERIFY(stored);
     }
     QStringList stored() const
     {
         QStringList texts;
-        m_storage->run([&texts](HistoryDatabase &db) { texts = db.texts(); });
+        m_storage->run([&texts](HistoryDatabase &db) { texts = db.games().texts(); });
         m_storage->wait();
         return texts;
     }
@@ -88,7 +88,7 @@ private Q_SLOTS:
     void cleanup() { m_storage.reset(); }
 
     // Newest first, a page at a time, unreadable texts skipped (and left
-    // stored); results and log lines arrive on the model's own thread.
+    // stored); results arrive on the model's own thread.
     void loadsPageByPage()
     {
         QStringList texts;
@@ -110,10 +110,11 @@ private Q_SLOTS:
         QVERIFY(!model->canFetchMore());
         QVERIFY(finished.wait(10000));
         qInstallMessageHandler(previous);
-        QVERIFY(!logged.isEmpty());
+        // One line per unreadable text, written as it is stored (on the store thread).
+        QCOMPARE(logged.size(), texts.size() - newestFirst.size());
         for (const auto &[line, thread] : std::as_const(logged)) {
             QVERIFY2(line.startsWith(u"ERROR reading game: "_s), qPrintable(line));
-            QCOMPARE(thread, QThread::currentThread());
+            QVERIFY(thread != QThread::currentThread());
         }
 
         QCOMPARE(model->count(), newestFirst.size());
@@ -155,7 +156,7 @@ private Q_SLOTS:
     {
         QFETCH(int, row);
         QFETCH(bool, goneElsewhere);
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^ERROR reading game: "_s));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^ERROR reading game: "_s));
         const QStringList texts{game(u"old"_s), u"garbled"_s, game(u"middle"_s), game(u"new"_s)};
         store(texts);
         auto model = makeModel();
@@ -168,9 +169,9 @@ private Q_SLOTS:
         if (goneElsewhere) {
             const QString target = game(rows.at(row));
             m_storage->run([target](HistoryDatabase &db) {
-                for (const HistoryDatabase::Row &stored : db.newest(0, 10, false).rows)
+                for (const FinishedGames::Row &stored : db.games().newest(0, 10, false).rows)
                     if (stored.text == target)
-                        db.remove(stored.id);
+                        db.games().remove(stored.id);
             });
         }
 
@@ -203,7 +204,7 @@ private Q_SLOTS:
         auto model = makeModel();
         QSignalSpy finished(model.get(), &HistoryModel::loadFinished);
         model->load();
-        m_storage->run([](HistoryDatabase &db) { db.append(game(u"b"_s)); });
+        m_storage->run([](HistoryDatabase &db) { db.games().append(game(u"b"_s)); });
         model->load();
         waitForLoad(*model);
         settle();

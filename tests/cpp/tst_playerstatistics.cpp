@@ -88,13 +88,11 @@ private Q_SLOTS:
         const QString folder = m_dir.filePath(QString::number(++m_counter));
         HistoryDatabase db(folder + u"/history.sqlite"_s, folder + u"/preferences.ini"_s);
         if (unreadable > 0)
-            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^ERROR reading game: "_s));
-        QVERIFY(db.replaceAll(texts));
-        for (const QString &line : db.takeLog())
-            qDebug().noquote() << line;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^ERROR reading game: "_s));
+        QVERIFY(db.games().replaceAll(texts));
         bool ok = false;
         QStringList found;
-        for (const PlayerStatistics::Totals &p : db.playerTotals(&ok)) {
+        for (const PlayerStatistics::Totals &p : db.statistics().playerTotals(&ok)) {
             found << u"%1 %2 %3 %4 %5 %6 %7 %8 %9 %10"_s.arg(p.name)
                          .arg(p.games)
                          .arg(p.won)
@@ -108,21 +106,21 @@ private Q_SLOTS:
         }
         QVERIFY(ok);
         QCOMPARE(found, expected);
-        QCOMPARE(db.unreadableCount(), unreadable);
+        QCOMPARE(db.games().unreadableCount(), unreadable);
         // A deleted game leaves the figures with it.
-        const HistoryDatabase::Page page = db.newest(0, 100, false);
-        for (const HistoryDatabase::Row &row : page.rows)
-            QVERIFY(db.remove(row.id));
-        QVERIFY(db.playerTotals(&ok).isEmpty());
+        const FinishedGames::Page page = db.games().newest(0, 100, false);
+        for (const FinishedGames::Row &row : page.rows)
+            QVERIFY(db.games().remove(row.id));
+        QVERIFY(db.statistics().playerTotals(&ok).isEmpty());
     }
 
     void playerGames()
     {
         const QString folder = m_dir.filePath(u"games"_s);
         HistoryDatabase db(folder + u"/history.sqlite"_s, folder + u"/preferences.ini"_s);
-        QVERIFY(db.replaceAll({game(u"01/01/2026 10:00"_s, {{"Eve", {-1}, {}}, {"Finn", {1}, {}}}),
+        QVERIFY(db.games().replaceAll({game(u"01/01/2026 10:00"_s, {{"Eve", {-1}, {}}, {"Finn", {1}, {}}}),
                                game(u"02/01/2026 10:00"_s, {{"Finn", {-4}, {}}, {"Eve", {0}, {}}})}));
-        const QList<HistoryDatabase::PlayedGame> games = db.playerGames(u"Eve"_s);
+        const QList<StatisticsQueries::PlayedGame> games = db.statistics().playerGames(u"Eve"_s);
         QCOMPARE(games.size(), 2);
         QCOMPARE(games.at(0).date, u"01/01/2026 10:00"_s);
         QCOMPARE(games.at(0).score, -1);

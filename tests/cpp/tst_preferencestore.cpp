@@ -325,7 +325,7 @@ private Q_SLOTS:
             QVERIFY(writeAll(dir.filePath(copy), copy.toUtf8()));
 
         if (!logged.isEmpty())
-            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logged));
+            QTest::ignoreMessage(keptUnreadable ? QtWarningMsg : QtInfoMsg, QRegularExpression(logged));
         {
             Storage start(dir.path());
         }
@@ -360,7 +360,7 @@ private Q_SLOTS:
         QCOMPARE(holder.exitStatus(), QProcess::CrashExit);
         QVERIFY(QFile::exists(lockPath));
 
-        QTest::ignoreMessage(QtDebugMsg,
+        QTest::ignoreMessage(QtInfoMsg,
                              QRegularExpression(u"^Took over and removed the stale lock .*/preferences\\.ini\\.lock "
                                                 "\\(process \\d+ is gone\\)$"_s));
         {
@@ -373,7 +373,7 @@ private Q_SLOTS:
         QVERIFY(writeAll(lockPath, QByteArray()));
         if (QFile lock(lockPath); lock.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
             QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^Took over and removed the stale lock .* \\(left empty\\)$"_s));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(u"^Took over and removed the stale lock .* \\(left empty\\)$"_s));
         {
             Storage start(dir.path());
         }

@@ -82,8 +82,8 @@ public:
     {
         storeGames({});
         Storage::shared()->run([](HistoryDatabase &db) {
-            if (const auto game = db.unfinishedGame())
-                db.removeUnfinished(game->key());
+            if (const auto game = db.gameInProgress().read())
+                db.gameInProgress().remove(game->key());
         });
         Storage::shared()->wait();
         QFile::remove(PreferenceStore::defaultFilePath());
@@ -92,7 +92,7 @@ public:
     Q_INVOKABLE QStringList storedGames() const
     {
         QStringList texts;
-        Storage::shared()->run([&texts](HistoryDatabase &db) { texts = db.texts(); });
+        Storage::shared()->run([&texts](HistoryDatabase &db) { texts = db.games().texts(); });
         Storage::shared()->wait();
         return texts;
     }
@@ -101,7 +101,7 @@ public:
     {
         QString text;
         Storage::shared()->run([&text](HistoryDatabase &db) {
-            if (const auto game = db.unfinishedGame())
+            if (const auto game = db.gameInProgress().read())
                 text = game->toText();
         });
         Storage::shared()->wait();
@@ -119,13 +119,13 @@ public:
             game.players.append(player);
             game.activePlayers.append(int(game.activePlayers.size()));
         }
-        Storage::shared()->run([game](HistoryDatabase &db) { db.saveUnfinished(game.key(), game.toText()); });
+        Storage::shared()->run([game](HistoryDatabase &db) { db.gameInProgress().save(game.key(), game.toText()); });
         Storage::shared()->wait();
     }
     Q_INVOKABLE bool storeGames(const QStringList &texts)
     {
         bool stored = false;
-        Storage::shared()->run([&](HistoryDatabase &db) { stored = db.replaceAll(texts); });
+        Storage::shared()->run([&](HistoryDatabase &db) { stored = db.games().replaceAll(texts); });
         Storage::shared()->wait();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // its log lines
         return stored;

@@ -1,0 +1,56 @@
+#include "fileaside.h"
+
+#include <QDateTime>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace FileAside {
+
+QString dated(const QString &stem)
+{
+    return stem + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
+}
+
+QString freeName(const QString &stem, const QString &extension)
+{
+    QString target = stem + extension;
+    for (int n = 2; QFile::exists(target); ++n)
+        target = stem + u'-' + QString::number(n) + extension;
+    return target;
+}
+
+Kept move(const QString &source, const QString &stem, const QString &extension)
+{
+    Kept kept;
+    kept.target = freeName(stem, extension);
+    QFile file(source);
+    kept.ok = file.rename(kept.target);
+    if (!kept.ok)
+        kept.error = file.errorString();
+    return kept;
+}
+
+Kept copy(const QString &source, const QString &stem, const QString &extension)
+{
+    Kept kept;
+    kept.target = freeName(stem, extension);
+    QFile file(source);
+    kept.ok = file.copy(kept.target);
+    if (!kept.ok)
+        kept.error = file.errorString();
+    return kept;
+}
+
+Kept write(const QByteArray &bytes, const QString &stem, const QString &extension)
+{
+    Kept kept;
+    kept.target = freeName(stem, extension);
+    QFile file(kept.target);
+    kept.ok = file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(bytes) == bytes.size() && file.flush();
+    if (!kept.ok)
+        kept.error = file.errorString();
+    return kept;
+}
+
+} // namespace FileAside

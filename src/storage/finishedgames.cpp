@@ -1,0 +1,131 @@
+#include "finishedgames.h"
+
+#include "databasefile.h"
+#include "debuglog.h"
+#include "gameinprogress.h"
+#include "playerlines.h"
+
+#include "domain/gamerecord.h"
+
+#include <QSqlQuery>
+
+#include <exception>
+#include <limits>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+FinishedGames::FinishedGames(DatabaseFile &file, GameInProgress &inProgress) : m_file(file), m_inProgress(inProgress)
+{
+}
+
+bool FinishedGames::opened(QString *error) const
+{
+    if (m_file.isOpen())
+        return true;
+    if (error)
+        *error = u"cannot open "_s + m_file.path();
+    return false;
+}
+
+bool FinishedGames::add(const QString &text, int *skipped, QString *error)
+{
+    // Decided once, as the text comes in; the history never reads it again.
+    std::optional<GameRecord> record;
+    try {
+        record = GameRecord::fromText(text);
+    } catch (const std::exception &e) {
+        const QString problem = QString::fromUtf8(e.what());
+        qCWarning(lcHistory).noquote() << u"ERROR reading game: "_s + (problem.isEmpty() ? u"unreadable"_s : problem);
+    }
+    SqlConnection &sql = m_file.connection();
+    if (!sql.run(u"INSERT INTO games (text, readable) VALUES (?, ?)"_s, {text, record ? 1 : 0}, error))
+        return false;
+    return !record || PlayerLines::write(sql, sql.lastInsertId(), *record, skipped, error);
+}
+
+FinishedGames::Saved FinishedGames::append(const QString &text, qint64 finished)
+{
+    Saved saved;
+    if (!opened(&saved.error))
+        return saved;
+    SqlConnection &sql = m_file.connection();
+    if (!sql.run(u"BEGIN IMMEDIATE"_s, {}, &saved.error))
+        return saved;
+    saved.ok = add(text, &saved.skippedEntries, &saved.error);
+    if (saved.ok) {
+        const QVariant count = sql.value(u"SELECT value FROM meta WHERE key = 'stored_games'"_s, {}, &saved.error);
+        saved.ok = count.isValid();
+        saved.count = count.toLongLong();
+    }
+    if (saved.ok && finished != 0)
+        saved.ok = m_inProgress.forget(finished, &saved.error);
+    saved.ok = saved.ok && sql.run(u"COMMIT"_s, {}, &saved.error);
+    if (!saved.ok)
+        sql.run(u"ROLLBACK"_s);
+    return saved;
+}
+
+FinishedGames::Page FinishedGames::newest(qint64 beforeId, int limit, bool withCount)
+{
+    Page page;
+    if (!opened(&page.error))
+        return page;
+    SqlConnection &sql = m_file.connection();
+    // One read transaction: the count and the rows see the same history.
+    if (!sql.run(u"BEGIN"_s, {}, &page.error))
+        return page;
+    page.ok = sql.run(u"SELECT id, text FROM games WHERE readable = 1 AND id < ? ORDER BY id DESC LIMIT ?"_s,
+                      {beforeId > 0 ? beforeId : std::numeric_limits<qint64>::max(), limit}, &page.error,
+                      [&page](const QSqlQuery &query) {
+                          page.rows.append({query.value(0).toLongLong(), query.value(1).toString()});
+                      });
+    if (page.ok && withCount) {
+        const QVariant count = sql.value(u"SELECT value FROM meta WHERE key = 'readable_games'"_s, {}, &page.error);
+        page.ok = count.isValid();
+        page.readableCount = page.ok ? count.toLongLong() : -1;
+    }
+    sql.run(u"COMMIT"_s);
+    return page;
+}
+
+bool FinishedGames::remove(qint64 id, QString *error)
+{
+    if (!opened(error))
+        return false;
+    SqlConnection &sql = m_file.connection();
+    return sql.run(u"DELETE FROM games WHERE id = ?"_s, {id}, error) && sql.rowsAffected() == 1;
+}
+
+QStringList FinishedGames::texts()
+{
+    QStringList texts;
+    if (opened(nullptr))
+        m_file.connection().run(u"SELECT text FROM games ORDER BY id"_s, {}, nullptr,
+                                [&texts](const QSqlQuery &query) { texts.append(query.value(0).toString()); });
+    return texts;
+}
+
+bool FinishedGames::replaceAll(const QStringList &texts)
+{
+    SqlConnection &sql = m_file.connection();
+    if (!opened(nullptr) || !sql.run(u"BEGIN IMMEDIATE"_s))
+        return false;
+    bool done = sql.run(u"DELETE FROM games"_s);
+    for (qsizetype i = 0; done && i < texts.size(); ++i)
+        done = add(texts.at(i), nullptr, nullptr);
+    done = done && sql.run(u"COMMIT"_s);
+    if (!done)
+        sql.run(u"ROLLBACK"_s);
+    return done;
+}
+
+qint64 FinishedGames::unreadableCount()
+{
+    if (!opened(nullptr))
+        return 0;
+    return m_file.connection()
+        .value(u"SELECT (SELECT value FROM meta WHERE key = 'stored_games') - "
+               "(SELECT value FROM meta WHERE key = 'readable_games')"_s)
+        .toLongLong();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class DatabaseFile;
+class GameInProgress;
+
+// The finished games, one row per stored text, oldest first:
+//   games(id INTEGER PRIMARY KEY, text TEXT, readable INTEGER)
+//     id orders the games as they were stored; text is the record exactly
+//     as saved; readable is 1 when the text reads as a game (decided when
+//     the row is written), so counting and paging skip the others.
+//   meta: stored_games, readable_games count the rows, and the readable ones.
+// Each readable game's statistics lines are written with it (PlayerLines).
+class FinishedGames
+{
+public:
+    FinishedGames(DatabaseFile &file, GameInProgress &inProgress);
+
+    struct Row
+    {
+        qint64 id = 0;
+        QString text;
+    };
+    struct Page
+    {
+        QList<Row> rows;
+        qint64 readableCount = -1; // asked for only with the first page
+        bool ok = false;
+        QString error;
+    };
+    struct Saved
+    {
+        bool ok = false;
+        qint64 count = 0; // stored texts after the save, readable or not
+        int skippedEntries = 0; // player entries the statistics could not count
+        QString error;
+    };
+
+    // Appends one text as the newest game. With `finished` set, the game in
+    // progress that started then goes in the same transaction.
+    Saved append(const QString &text, qint64 finished = 0);
+    // Readable games newest first, older than `beforeId` (0: from the newest).
+    Page newest(qint64 beforeId, int limit, bool withCount);
+    // Removes exactly the row `id`; true when it was there and is gone.
+    bool remove(qint64 id, QString *error = nullptr);
+    // Every stored text, oldest first, readable or not.
+    QStringList texts();
+    // Replaces the whole history with `texts`, oldest first (tests and benchmarks).
+    bool replaceAll(const QStringList &texts);
+    // Stored texts that do not read as a game.
+    qint64 unreadableCount();
+
+    // Adds `text` as the newest row, inside a transaction the caller holds.
+    bool add(const QString &text, int *skipped, QString *error);
+
+private:
+    bool opened(QString *error) const;
+
+    DatabaseFile &m_file;
+    GameInProgress &m_inProgress;
+};
