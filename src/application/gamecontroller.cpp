@@ -48,8 +48,17 @@ void GameController::start(const QVariantMap &setup)
 
 void GameController::start(const GameStart &start)
 {
-    if (m_engine->started())
+    if (m_prepared)
         return;
+    prepare(start);
+    m_engine->start();
+}
+
+void GameController::prepare(const GameStart &start)
+{
+    if (m_prepared)
+        return;
+    m_prepared = true;
     // Labels follow the language of the moment of each shot.
     auto *engine = new GameEngine(
         start, [this](int points) { return AppLocalizations::labelFromPoints(m_languageCode, points); }, this);
@@ -71,7 +80,6 @@ void GameController::start(const GameStart &start)
     // The screen's watchers move to the new engine before it says anything.
     Q_EMIT engineChanged();
     inert->deleteLater();
-    engine->start();
 }
 
 void GameController::stop()

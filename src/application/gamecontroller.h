@@ -29,7 +29,10 @@ public:
     QString languageCode() const { return m_languageCode; }
     void setLanguageCode(const QString &code);
 
-    // Makes the engine for `start` and starts it. Once; later calls do nothing.
+    // Makes the engine for `start` without starting it, for a caller that
+    // watches it first. Once; later calls (and start()s) do nothing.
+    void prepare(const GameStart &start);
+    // prepare(), then the engine starts.
     void start(const GameStart &start);
     // The same from the screen's arguments: players, totalRounds, isPlayoff,
     // playoffRound, activePlayers, startTime, regularTotalRounds, resumed
@@ -67,6 +70,7 @@ private:
     void saveGame(const GameRecord &record);
 
     GameEngine *m_engine;
+    bool m_prepared = false;
     QString m_languageCode = QStringLiteral("en");
     QPointer<Storage> m_storage; // the application's when not set
     int m_turnDelayMs = GameEngine::defaultTurnDelayMs;
