@@ -1,10 +1,10 @@
 // Saving one more game onto a history of many games (4 players x 18 holes
-// each) through the game engine's own save, beside a bare SQLite insert of
+// each) through the game controller's own save, beside a bare SQLite insert of
 // the same text into the same database; and keeping the game in progress
 // after each press, beside the 900 ms turn. Also: writing a large store for the
 // start-up benchmark, and moving a preference file's games into a database.
 #include "common/storedgames.h"
-#include "application/gameengine.h"
+#include "application/gamecontroller.h"
 #include "storage/prefkeys.h"
 #include "storage/historydatabase.h"
 #include "storage/preferencestore.h"
@@ -69,12 +69,11 @@ SaveTimes playAndTimeSave(Storage &storage)
 {
     SaveTimes times;
     PlayerList players({u"Anna"_s, u"Ben"_s, u"Carla"_s, u"Dmitri"_s});
-    GameEngine engine;
-    engine.setPlayers(&players);
-    engine.setTotalRounds(18);
-    engine.setTurnDelay(0);
-    engine.setStorage(&storage);
-    engine.start();
+    GameController game;
+    game.setTurnDelay(0);
+    game.setStorage(&storage);
+    game.start(GameStart::newGame(&players, 18));
+    GameEngine &engine = *game.engine();
     static const int others[] = {-1, 0, 1, 2};
     QEventLoop loop;
     bool decided = false;

@@ -1,6 +1,6 @@
 #include "gamescreenstate.h"
 
-#include "gameengine.h"
+#include "domain/gameengine.h"
 #include "leaderboardmodel.h"
 #include "domain/player.h"
 

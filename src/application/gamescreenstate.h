@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameengine.h"
+#include "domain/gameengine.h"
 #include "leaderboardmodel.h"
 
 #include <QObject>

@@ -2,6 +2,7 @@
 
 #include "l10n/applocalizations.h"
 #include "domain/jsonvalue.h"
+#include "domain/playerlist.h"
 #include "domain/playerstatistics.h"
 
 #include <cmath>
@@ -32,7 +33,7 @@ const Json *member(const Json &object, const char *key)
 
 QString formatScore(int score)
 {
-    return score >= 1 ? u'+' + QString::number(score) : QString::number(score);
+    return ::formatScore(score);
 }
 
 QString formatShotPoints(int points)

@@ -1,6 +1,6 @@
 #include "leaderboardmodel.h"
 
-#include "gameengine.h"
+#include "domain/gameengine.h"
 #include "domain/playerlist.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,6 @@
 #include "unfinishedgameoffer.h"
 
-#include "gameengine.h"
+#include "gamecontroller.h"
 #include "storage/historydatabase.h"
 #include "storage/storage.h"
 #include "domain/playerlist.h"
@@ -53,7 +53,7 @@ void UnfinishedGameOffer::discard()
     const qint64 key = m_game->key();
     m_game.reset();
     Q_EMIT changed();
-    GameEngine::forgetGameInProgress(storage(), key);
+    GameController::forgetGameInProgress(storage(), key);
 }
 
 PlayerList *UnfinishedGameOffer::makePlayers() const

@@ -1,5 +1,7 @@
 #include "jsonvalue.h"
 
+#include "player.h"
+
 #include <QtGlobal>
 
 #include <cmath>
@@ -48,6 +50,15 @@ QString textValue(const Json *value)
     if (value->is_number() || value->is_boolean())
         return QString::fromStdString(value->dump());
     return {};
+}
+
+nlohmann::ordered_json shot(const ShotEntry &entry)
+{
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    object["label"] = entry.label.toStdString();
+    object["points"] = entry.points;
+    object["shot"] = entry.shot;
+    return object;
 }
 
 } // namespace JsonValue

@@ -1,6 +1,7 @@
 #include "unfinishedgame.h"
 
 #include "gamelimits.h"
+#include "jsonvalue.h"
 #include "pointstable.h"
 
 #include <nlohmann/json.hpp>
@@ -55,7 +56,7 @@ Json shotsToJson(const QList<ShotEntry> &entries)
 {
     Json array = Json::array();
     for (const ShotEntry &entry : entries)
-        array.push_back(Json{{"label", entry.label.toStdString()}, {"points", entry.points}, {"shot", entry.shot}});
+        array.push_back(JsonValue::shot(entry));
     return array;
 }
 

@@ -2,7 +2,7 @@
 
 // QML names for the core types, which stay free of any QML dependency.
 
-#include "application/gameengine.h"
+#include "application/gamecontroller.h"
 #include "application/gamescreenstate.h"
 #include "application/gamesetup.h"
 #include "application/historyformat.h"
@@ -112,6 +112,13 @@ struct GameEngineForeign
     Q_GADGET
     QML_FOREIGN(GameEngine)
     QML_NAMED_ELEMENT(GameEngine)
+    QML_UNCREATABLE("Made by GameController")
+};
+struct GameControllerForeign
+{
+    Q_GADGET
+    QML_FOREIGN(GameController)
+    QML_NAMED_ELEMENT(GameController)
 };
 
 struct GameScreenStateForeign

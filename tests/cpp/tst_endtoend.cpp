@@ -843,7 +843,7 @@ private Q_SLOTS:
             game.players = {PlayerState{u"Ann"_s, -4, 1, {{u"Green – flag circle"_s, -4, 1}}, 0, 0, {}},
                             PlayerState{u"Bob"_s, 0, 0, {}, 0, 0, {}}};
             QVERIFY(HistoryDatabase(folder.filePath(u"history.sqlite"_s), folder.filePath(u"preferences.ini"_s))
-                        .saveUnfinished(game.key(), game.toText()));
+                        .gameInProgress().save(game.key(), game.toText()));
         }
         STEP(start(arguments));
         if (shown == u"discardConfirmButton") {

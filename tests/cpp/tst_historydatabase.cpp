@@ -1,4 +1,4 @@
-#include "application/gameengine.h"
+#include "application/gamecontroller.h"
 #include "domain/gamerecord.h"
 #include "domain/playerstatistics.h"
 #include "storage/prefkeys.h"
@@ -57,12 +57,11 @@ int playGames(const QString &folder, const QString &tag, int games)
     Storage storage(folder);
     for (int i = 0; i < games; ++i) {
         PlayerList players({tag + u'-' + QString::number(i), u"Ben"_s});
-        GameEngine engine;
-        engine.setPlayers(&players);
-        engine.setTotalRounds(1);
-        engine.setTurnDelay(0);
-        engine.setStorage(&storage);
-        engine.start();
+        GameController game;
+        game.setTurnDelay(0);
+        game.setStorage(&storage);
+        game.start(GameStart::newGame(&players, 1));
+        GameEngine &engine = *game.engine();
         for (const int points : {-4, 0}) {
             engine.applyPoints(points);
             while (engine.inputLocked())

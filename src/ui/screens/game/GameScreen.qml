@@ -25,7 +25,7 @@ Page {
     property bool resumed: false
 
     readonly property AppLocalizations l10n: root.provider.localizations
-    readonly property alias engine: engine
+    readonly property GameEngine engine: game.engine
     readonly property alias screenState: screenState
     readonly property string _titleText: root.isPlayoff ? "PLAYOFF – Round " + root.playoffRound
                                                         : root.l10n.t("app_title")
@@ -54,11 +54,11 @@ Page {
     function _onWillPop() {
         const dialog = abandonComponent.createObject(root.Overlay.overlay) as AbandonDialog;
         dialog.answered.connect(leave => {
-            if (!leave || !root || engine.finished)
+            if (!leave || !root || root.engine.finished)
                 return;
             // Leaving wins over a turn that is about to pass: from here on
             // this screen ends, saves and moves nothing.
-            engine.abandon();
+            game.abandon();
             root.leaveRequested();
         });
         root._showDialog(dialog);
@@ -112,7 +112,7 @@ Page {
             shot: entry.shot,
             previousPoints: entry.points
         }) as ScoreCorrectionDialog;
-        dialog.corrected.connect(points => engine.correctShot(player, k, points));
+        dialog.corrected.connect(points => root.engine.correctShot(player, k, points));
         root._showDialog(dialog);
     }
     // The dialog on screen, if any. A correction still open when play ends is
@@ -120,7 +120,7 @@ Page {
     property QtObject openDialog: null
     // Once the end has begun nothing may change the game any more: a
     // correction or abandon still open goes without a change.
-    readonly property bool ended: engine.finished
+    readonly property bool ended: root.engine.finished
     onEndedChanged: {
         const dialog = root.openDialog as Popup;
         if (root.ended && dialog)
@@ -143,19 +143,13 @@ Page {
         // when this screen is gone by then.
         const popup = scorePopupComponent.createObject(root.Overlay.overlay, {
             points: points,
-            text: engine.signedPoints(points)
+            text: root.engine.signedPoints(points)
         });
         popup.destroy(1200);
     }
 
-    GameEngine {
-        id: engine
-        players: root.players
-        totalRounds: root.totalRounds
-        isPlayoff: root.isPlayoff
-        playoffRound: root.playoffRound
-        regularTotalRounds: root.regularTotalRounds
-        resumed: root.resumed
+    GameController {
+        id: game
         languageCode: root.provider.languageCode
         onScoreAnimationRequested: points => root._showScoreAnimation(points)
         onFairPlayCheckDue: frameWatch.enabled = true
@@ -171,13 +165,16 @@ Page {
         id: screenState
         engine: root.engine
     }
-    Component.onCompleted: {
-        if (root.activePlayers !== undefined)
-            engine.activePlayers = root.activePlayers;
-        if (root.startTime !== undefined)
-            engine.startTime = root.startTime;
-        engine.start();
-    }
+    Component.onCompleted: game.start({
+        players: root.players,
+        totalRounds: root.totalRounds,
+        isPlayoff: root.isPlayoff,
+        playoffRound: root.playoffRound,
+        activePlayers: root.activePlayers,
+        startTime: root.startTime,
+        regularTotalRounds: root.regularTotalRounds,
+        resumed: root.resumed
+    })
 
     // The fair-play rule is checked once the next frame is on screen.
     Connections {
@@ -186,14 +183,14 @@ Page {
         enabled: false
         function onFrameSwapped() {
             frameWatch.enabled = false;
-            engine.checkAndShowFairPlayWarning();
+            root.engine.checkAndShowFairPlayWarning();
         }
     }
 
     Keys.onEscapePressed: root._onWillPop()
     // However the screen leaves the stack, its deferred steps end with it; the
     // game in progress stays kept unless the user abandoned it.
-    StackView.onRemoved: engine.stop()
+    StackView.onRemoved: game.stop()
 
     header: ToolBar {
         Material.background: root.schemeTitleBar
@@ -277,12 +274,12 @@ Page {
                     Text {
                         objectName: "currentPlayerName"
                         Layout.fillWidth: true
-                        text: engine.currentPlayer ? engine.currentPlayer.name.toUpperCase() : ""
+                        text: root.engine.currentPlayer ? root.engine.currentPlayer.name.toUpperCase() : ""
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignLeft // right-to-left names too
                         // Whose turn it is, for screen readers too (a plain Text is not shown to them).
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: engine.currentPlayer ? engine.currentPlayer.name : ""
+                        Accessible.name: root.engine.currentPlayer ? root.engine.currentPlayer.name : ""
                         color: "white"
                         font.pixelSize: 30
                         font.bold: true
@@ -291,7 +288,7 @@ Page {
                     Text {
                         objectName: "holeLine"
                         text: (root.isPlayoff ? "Playoff – Hole " : root.l10n.t("hole") + " ")
-                              + engine.shownRound + " / " + root.totalRounds
+                              + root.engine.shownRound + " / " + root.totalRounds
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         color: "#B3FFFFFF"
@@ -308,9 +305,9 @@ Page {
                         anchors.centerIn: parent
                         Accessible.role: Accessible.StaticText
                         Accessible.name: root.l10n.t("score_col") + " " + text
-                        text: !engine.currentPlayer ? ""
-                              : engine.formatScore(root.isPlayoff ? engine.currentPlayer.playoffScore
-                                                                  : engine.currentPlayer.score)
+                        text: !root.engine.currentPlayer ? ""
+                              : root.engine.formatScore(root.isPlayoff ? root.engine.currentPlayer.playoffScore
+                                                                  : root.engine.currentPlayer.score)
                         color: root.schemeScore
                         font.pixelSize: 26
                         font.bold: true
@@ -432,21 +429,21 @@ Page {
                 category: "fairway"
                 title: root.l10n.t("fairway")
                 glyph: Icons.grass
-                onScored: points => engine.applyPoints(points)
+                onScored: points => root.engine.applyPoints(points)
             }
             CategoryButton {
                 objectName: "btnBunker"
                 category: "bunker"
                 title: root.l10n.t("bunker")
                 glyph: Icons.warning
-                onScored: points => engine.applyPoints(points)
+                onScored: points => root.engine.applyPoints(points)
             }
             CategoryButton {
                 objectName: "btnWater"
                 category: "water"
                 title: root.l10n.t("water")
                 glyph: Icons.water
-                onScored: points => engine.applyPoints(points)
+                onScored: points => root.engine.applyPoints(points)
             }
         }
     }
@@ -469,21 +466,21 @@ Page {
                     category: "green_flag"
                     title: "Flag\ncircle"
                     glyph: Icons.flag
-                    onScored: points => engine.applyPoints(points)
+                    onScored: points => root.engine.applyPoints(points)
                 }
                 CategoryButton {
                     objectName: "btnYellow"
                     category: "green_yellow"
                     title: "Yellow\ncircle"
                     glyph: Icons.flag
-                    onScored: points => engine.applyPoints(points)
+                    onScored: points => root.engine.applyPoints(points)
                 }
                 CategoryButton {
                     objectName: "btnOrange"
                     category: "green_orange"
                     title: "Orange\ncircle"
                     glyph: Icons.flag
-                    onScored: points => engine.applyPoints(points)
+                    onScored: points => root.engine.applyPoints(points)
                 }
             }
             RowLayout {
@@ -496,7 +493,7 @@ Page {
                     category: "green_out"
                     title: "On the green,"
                     glyph: Icons.outlinedFlag
-                    onScored: points => engine.applyPoints(points)
+                    onScored: points => root.engine.applyPoints(points)
                 }
                 CategoryButton {
                     objectName: "btnHoleInOne"
@@ -505,7 +502,7 @@ Page {
                     glyph: Icons.star
                     highlighted: true
                     iconColor: "white"
-                    onScored: points => engine.applyPoints(points)
+                    onScored: points => root.engine.applyPoints(points)
                 }
             }
             GridBackButton {

@@ -1,13 +1,7 @@
 #include "gameengine.h"
 
-#include "domain/gamerecord.h"
-#include "l10n/applocalizations.h"
-#include "storage/debuglog.h"
-#include "storage/historydatabase.h"
-#include "storage/preferencestore.h"
-#include "storage/storage.h"
-#include "domain/pointstable.h"
-#include "storage/prefkeys.h"
+#include "jsonvalue.h"
+#include "pointstable.h"
 
 #include <QTimer>
 
@@ -17,8 +11,54 @@
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
-GameEngine::GameEngine(QObject *parent)
-    : QObject(parent), m_turnTimer(new QTimer(this)),
+GameStart GameStart::newGame(PlayerList *players, int holes)
+{
+    GameStart start;
+    start.players = players;
+    start.holes = holes;
+    return start;
+}
+
+GameStart GameStart::playoffHole(PlayerList *players, const QList<Player *> &tied, int round,
+                                 const QDateTime &startTime, int regularHoles)
+{
+    GameStart start;
+    start.players = players;
+    start.playoff = true;
+    start.playoffRound = round;
+    start.activePlayers = tied;
+    start.startTime = startTime;
+    start.regularHoles = regularHoles;
+    return start;
+}
+
+GameStart GameStart::resume(PlayerList *players, const UnfinishedGame &game)
+{
+    GameStart start;
+    start.players = players;
+    start.resumed = true;
+    start.startTime = game.startTime;
+    if (game.isPlayoff()) {
+        start.playoff = true;
+        start.playoffRound = game.playoffRound;
+        start.regularHoles = game.totalRounds;
+    } else {
+        start.holes = game.totalRounds;
+    }
+    QList<Player *> active;
+    for (int position : game.activePlayers) {
+        if (players && position >= 0 && position < players->count())
+            active.append(players->at(position));
+    }
+    start.activePlayers = active;
+    return start;
+}
+
+GameEngine::GameEngine(const GameStart &start, ShotLabels labels, QObject *parent)
+    : QObject(parent), m_players(start.players), m_totalRounds(start.holes),
+      m_activePlayersArgument(start.activePlayers), m_isPlayoff(start.playoff), m_playoffRound(start.playoffRound),
+      m_startTimeArgument(start.startTime), m_regularTotalRounds(start.regularHoles), m_resumed(start.resumed),
+      m_labels(std::move(labels)), m_turnTimer(new QTimer(this)),
       m_clock([] { return QDateTime::currentDateTime(); })
 {
     m_turnTimer->setSingleShot(true);
@@ -29,80 +69,13 @@ GameEngine::GameEngine(QObject *parent)
         m_inputLocked = false;
         nextPlayer();
     });
-}
-
-void GameEngine::setPlayers(PlayerList *players)
-{
-    if (m_started || players == m_players)
-        return;
     if (m_players)
-        disconnect(m_players, nullptr, this, nullptr);
-    m_players = players;
-    if (players)
-        connect(players, &QObject::destroyed, this, &GameEngine::dropPlayers);
-    Q_EMIT argumentsChanged();
+        connect(m_players, &QObject::destroyed, this, &GameEngine::dropPlayers);
 }
 
-// Arguments are fixed once the engine has started.
-template<typename T>
-void GameEngine::setArgument(T &member, const T &value)
+QString GameEngine::labelFor(int points) const
 {
-    if (m_started || member == value)
-        return;
-    member = value;
-    Q_EMIT argumentsChanged();
-}
-
-void GameEngine::setTotalRounds(int rounds)
-{
-    setArgument(m_totalRounds, rounds);
-}
-
-void GameEngine::setActivePlayers(const QList<Player *> &players)
-{
-    if (m_started)
-        return;
-    m_activePlayersArgument = players;
-    m_hasActivePlayersArgument = true;
-    Q_EMIT stateChanged();
-}
-
-void GameEngine::setActivePlayersForQml(const QVariantList &players)
-{
-    setActivePlayers(PlayerList::fromVariantList(players));
-}
-
-void GameEngine::setIsPlayoff(bool playoff)
-{
-    setArgument(m_isPlayoff, playoff);
-}
-
-void GameEngine::setPlayoffRound(int round)
-{
-    setArgument(m_playoffRound, round);
-}
-
-void GameEngine::setStartTime(const QDateTime &time)
-{
-    setArgument(m_startTimeArgument, time);
-}
-
-void GameEngine::setRegularTotalRounds(int rounds)
-{
-    setArgument(m_regularTotalRounds, rounds);
-}
-
-void GameEngine::setResumed(bool resumed)
-{
-    setArgument(m_resumed, resumed);
-}
-
-void GameEngine::setLanguageCode(const QString &code)
-{
-    if (code == m_languageCode)
-        return;
-    m_languageCode = code;
-    Q_EMIT languageCodeChanged();
+    return m_labels ? m_labels(points) : QString();
 }
 
 void GameEngine::setTurnDelay(int ms)
@@ -193,8 +166,7 @@ void GameEngine::correctShot(Player *player, int k, int points)
     if (m_finished || m_stopped || m_isPlayoff || !player || k < 0 || k >= player->history().size() || !PointsTable::byPoints(points))
         return;
     const ShotEntry &entry = player->history().at(k);
-    if (entry.points != points
-        && player->correctShot(entry.shot, points, AppLocalizations::labelFromPoints(m_languageCode, points)))
+    if (entry.points != points && player->correctShot(entry.shot, points, labelFor(points)))
         keepProgress();
 }
 
@@ -205,9 +177,9 @@ void GameEngine::start()
     m_started = true;
     m_totalRounds = std::max(1, m_totalRounds);
     m_startTime = m_startTimeArgument.isValid() ? m_startTimeArgument : m_clock();
-    if (m_hasActivePlayersArgument) {
+    if (m_activePlayersArgument) {
         // Only players of this game can take turns: they live as long as the list.
-        for (Player *player : std::as_const(m_activePlayersArgument)) {
+        for (Player *player : std::as_const(*m_activePlayersArgument)) {
             if (allPlayers().contains(player))
                 m_activePlayers.append(player);
         }
@@ -261,7 +233,7 @@ void GameEngine::dropPlayers()
 {
     m_players = nullptr;
     m_activePlayers.clear();
-    m_activePlayersArgument.clear();
+    m_activePlayersArgument.reset();
     m_turnTimer->stop();
     m_inputLocked = false;
     m_finished = true;
@@ -277,34 +249,6 @@ void GameEngine::stop()
     m_inputLocked = false;
     m_finished = true;
     Q_EMIT stateChanged();
-}
-
-void GameEngine::abandon()
-{
-    stop();
-    if (m_started)
-        forgetGameInProgress(storage(), m_startTime.toMSecsSinceEpoch());
-}
-
-void GameEngine::forgetGameInProgress(Storage *store, qint64 started)
-{
-    if (!store)
-        return;
-    store->run(
-        store,
-        [started](HistoryDatabase &db) {
-            QString error;
-            return db.gameInProgress().remove(started, &error) ? QString() : error;
-        },
-        [](const QString &error) {
-            if (!error.isEmpty())
-                debugLog(lcHistory(), u"ERROR forgetting the game in progress: "_s + error);
-        });
-}
-
-Storage *GameEngine::storage() const
-{
-    return m_storage ? m_storage.data() : Storage::shared();
 }
 
 UnfinishedGame GameEngine::progress() const
@@ -323,21 +267,8 @@ UnfinishedGame GameEngine::progress() const
 
 void GameEngine::keepProgress(const UnfinishedGame &game)
 {
-    Storage *store = storage();
-    if (!m_started || !store || game.players.isEmpty())
-        return;
-    const qint64 key = game.key();
-    const QString text = game.toText();
-    store->run(
-        store,
-        [key, text](HistoryDatabase &db) {
-            QString error;
-            return db.gameInProgress().save(key, text, &error) ? QString() : error;
-        },
-        [](const QString &error) {
-            if (!error.isEmpty())
-                debugLog(lcHistory(), u"ERROR saving the game in progress: "_s + error);
-        });
+    if (m_started && !game.players.isEmpty())
+        Q_EMIT progressChanged(game);
 }
 
 void GameEngine::applyPoints(int points)
@@ -349,7 +280,7 @@ void GameEngine::applyPoints(int points)
         return;
     m_inputLocked = true;
     Q_EMIT scoreAnimationRequested(points);
-    const QString label = AppLocalizations::labelFromPoints(m_languageCode, points);
+    const QString label = labelFor(points);
     if (m_isPlayoff)
         shooter->addPlayoffShot(points, label);
     else
@@ -424,12 +355,11 @@ void GameEngine::checkForTieOrFinish()
             tied.append(player);
     }
     if (tied.size() < 2) {
-        saveGame(sorted.first(), false);
-        Q_EMIT winnerDecided(false, nullptr);
+        finishGame(sorted.first(), false);
         return;
     }
     keepAnnouncedPlayoff(tied, 1);
-    Q_EMIT playoffRequired(PlayerList::toVariantList(tied), 1, m_startTime, savedRounds());
+    Q_EMIT playoffRequired(tied, 1, m_startTime, savedRounds());
 }
 
 void GameEngine::checkPlayoffResult()
@@ -444,11 +374,11 @@ void GameEngine::checkPlayoffResult()
             tied.append(player);
     }
     if (tied.size() < 2) {
-        savePlayoffResult(sorted.first());
+        finishGame(sorted.first(), true);
         return;
     }
     keepAnnouncedPlayoff(tied, m_playoffRound + 1);
-    Q_EMIT playoffRequired(PlayerList::toVariantList(tied), m_playoffRound + 1, m_startTime, savedRounds());
+    Q_EMIT playoffRequired(tied, m_playoffRound + 1, m_startTime, savedRounds());
 }
 
 void GameEngine::keepAnnouncedPlayoff(const QList<Player *> &tied, int round)
@@ -466,34 +396,18 @@ void GameEngine::keepAnnouncedPlayoff(const QList<Player *> &tied, int round)
     keepProgress(game);
 }
 
-void GameEngine::savePlayoffResult(Player *winner)
+void GameEngine::finishGame(Player *winner, bool wonInPlayoff)
 {
-    saveGame(winner, true);
-    Q_EMIT winnerDecided(true, winner);
+    Q_EMIT gameFinished(record(winner, wonInPlayoff));
+    Q_EMIT winnerDecided(wonInPlayoff, wonInPlayoff ? winner : nullptr);
 }
 
-namespace {
-
-Json shotObject(const ShotEntry &entry)
-{
-    Json object = Json::object();
-    object["label"] = entry.label.toStdString();
-    object["points"] = entry.points;
-    object["shot"] = entry.shot;
-    return object;
-}
-
-} // namespace
-
-void GameEngine::saveGame(Player *winner, bool wonInPlayoff)
+GameRecord GameEngine::record(Player *winner, bool wonInPlayoff) const
 {
     const QDateTime end = m_clock();
     // A clock set back during the game gives 0, not a negative length.
     const qint64 seconds = std::clamp<qint64>(m_startTime.msecsTo(end) / 1000, 0, std::numeric_limits<int>::max());
     const int rounds = savedRounds();
-    QStringList names;
-    for (const Player *player : allPlayers())
-        names.append(player->name());
 
     GameRecord record;
     record.date = m_clock().toString(u"dd/MM/yyyy HH:mm"_s);
@@ -504,9 +418,9 @@ void GameEngine::saveGame(Player *winner, bool wonInPlayoff)
         const int gameShots = std::clamp(player->shots(), 0, rounds);
         Json history = Json::array();
         for (const ShotEntry &entry : player->history())
-            history.push_back(shotObject(entry));
+            history.push_back(JsonValue::shot(entry));
         for (const ShotEntry &entry : player->playoffHistory()) {
-            Json object = shotObject(entry);
+            Json object = JsonValue::shot(entry);
             object["shot"] = gameShots + entry.shot;
             object["isPlayoff"] = true;
             object["playoffShot"] = entry.shot;
@@ -522,41 +436,5 @@ void GameEngine::saveGame(Player *winner, bool wonInPlayoff)
     record.durationSeconds = int(seconds);
     record.wonInPlayoff = wonInPlayoff;
     record.totalRounds = rounds;
-
-    QString text;
-    try {
-        text = QString::fromStdString(record.toJson().dump());
-    } catch (const std::exception &e) {
-        debugLog(lcHistory(), u"ERROR saving history: "_s + QString::fromUtf8(e.what()));
-    }
-    // The game row first, then the last session: a failure of the second
-    // never costs the game. Log lines follow on this thread.
-    Storage *storage = this->storage();
-    if (!storage) {
-        debugLog(lcHistory(), u"ERROR saving history: nowhere to store it"_s);
-        return;
-    }
-    if (!text.isNull()) {
-        // The finished game in, the game in progress out, in one transaction.
-        const qint64 key = m_startTime.toMSecsSinceEpoch();
-        storage->run(
-            storage, [text, key](HistoryDatabase &db) { return db.games().append(text, key); },
-            [](const FinishedGames::Saved &saved) {
-                if (saved.ok)
-                    debugLog(lcHistory(), u"Save history: true ("_s + QString::number(saved.count) + u" games)"_s);
-                else
-                    debugLog(lcHistory(), u"ERROR saving history: "_s + saved.error);
-            });
-    }
-    const QString preferences = storage->preferencesPath();
-    storage->run(
-        storage,
-        [names, rounds, preferences](HistoryDatabase &) {
-            return PreferenceStore(preferences).setStringListAndInt(PrefKeys::lastPlayerNames, names,
-                                                                    PrefKeys::lastTotalRounds, rounds);
-        },
-        [preferences](bool stored) {
-            if (!stored)
-                debugLog(lcHistory(), u"ERROR saving last session: could not write "_s + preferences);
-        });
+    return record;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "storage/storage.h"
-#include "domain/player.h"
-#include "domain/playerlist.h"
-#include "domain/unfinishedgame.h"
+#include "gamerecord.h"
+#include "player.h"
+#include "playerlist.h"
+#include "unfinishedgame.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -11,41 +11,56 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 class QTimer;
 
+// What one game screen plays: a new game, a game in progress taken up again,
+// or one playoff hole. The players are the shared list the screens hand on.
+struct GameStart
+{
+    QPointer<PlayerList> players;
+    int holes = 1; // of this screen: 1 for a playoff hole
+    bool playoff = false;
+    int playoffRound = 0;
+    // The players who take turns; everyone when absent.
+    std::optional<QList<Player *>> activePlayers;
+    // When the game began; when the engine starts if invalid.
+    QDateTime startTime;
+    // Holes of the regular game, for a playoff hole; 0 otherwise.
+    int regularHoles = 0;
+    // Play goes on from the shots the players hold instead of starting afresh.
+    bool resumed = false;
+
+    static GameStart newGame(PlayerList *players, int holes);
+    static GameStart playoffHole(PlayerList *players, const QList<Player *> &tied, int round,
+                                 const QDateTime &startTime, int regularHoles);
+    // A kept game taken up again, for the players `players` made from its states.
+    static GameStart resume(PlayerList *players, const UnfinishedGame &game);
+};
+
 // The turn engine of one game screen: the regular game or one playoff hole.
-// The screen creates it, sets the arguments, calls start() once and then
-// forwards one call per user action. The turn timer is a child, so an engine
-// destroyed with its screen passes no turn and ends nothing.
+// Made from one GameStart; start() once, then one call per user action. It
+// keeps nothing itself: what must be kept leaves through its signals. The
+// turn timer is a child, so an engine destroyed with its screen passes no
+// turn and ends nothing.
 class GameEngine : public QObject
 {
     Q_OBJECT
-    // Arguments: set before start(), fixed afterwards.
-    Q_PROPERTY(PlayerList *players READ players WRITE setPlayers NOTIFY argumentsChanged)
-    Q_PROPERTY(int totalRounds READ totalRounds WRITE setTotalRounds NOTIFY argumentsChanged)
-    Q_PROPERTY(QVariantList activePlayers READ activePlayersForQml WRITE setActivePlayersForQml NOTIFY stateChanged)
-    Q_PROPERTY(bool isPlayoff READ isPlayoff WRITE setIsPlayoff NOTIFY argumentsChanged)
-    Q_PROPERTY(int playoffRound READ playoffRound WRITE setPlayoffRound NOTIFY argumentsChanged)
-    Q_PROPERTY(QDateTime startTime READ startTimeArgument WRITE setStartTime NOTIFY argumentsChanged)
-    Q_PROPERTY(int regularTotalRounds READ regularTotalRounds WRITE setRegularTotalRounds NOTIFY argumentsChanged)
-    // A game in progress taken up again: play goes on from the shots the
-    // players hold instead of starting afresh.
-    Q_PROPERTY(bool resumed READ resumed WRITE setResumed NOTIFY argumentsChanged)
-    // The language new shot labels are written in.
-    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY languageCodeChanged)
+    Q_PROPERTY(int totalRounds READ totalRounds CONSTANT)
+    Q_PROPERTY(bool isPlayoff READ isPlayoff CONSTANT)
+    Q_PROPERTY(int playoffRound READ playoffRound CONSTANT)
+    Q_PROPERTY(QVariantList activePlayers READ activePlayersForQml NOTIFY stateChanged)
 
-    // State.
     Q_PROPERTY(int currentPlayerIndex READ currentPlayerIndex NOTIFY stateChanged)
     Q_PROPERTY(int totalShots READ totalShots NOTIFY stateChanged)
-    // When the game began: the startTime argument when given, else when start() ran.
+    // When the game began: the start's time when given, else when start() ran.
     Q_PROPERTY(QDateTime gameStartTime READ gameStartTime NOTIFY stateChanged)
     Q_PROPERTY(bool fairPlayWarningShown READ fairPlayWarningShown NOTIFY stateChanged)
     Q_PROPERTY(bool inputLocked READ inputLocked NOTIFY stateChanged)
     // All shots of this screen are in; no press is taken any more.
     Q_PROPERTY(bool finished READ finished NOTIFY stateChanged)
 
-    // Derived values.
     Q_PROPERTY(int totalShotsLimit READ totalShotsLimit NOTIFY stateChanged)
     Q_PROPERTY(Player *currentPlayer READ currentPlayer NOTIFY stateChanged)
     Q_PROPERTY(int currentRound READ currentRound NOTIFY stateChanged)
@@ -56,28 +71,19 @@ class GameEngine : public QObject
 
 public:
     static constexpr int defaultTurnDelayMs = 900;
+    // The stored label of a shot of `points`, in the language of the moment.
+    using ShotLabels = std::function<QString(int points)>;
 
-    explicit GameEngine(QObject *parent = nullptr);
+    // No start (or no players) makes an engine that takes no press.
+    explicit GameEngine(const GameStart &start = {}, ShotLabels labels = {}, QObject *parent = nullptr);
 
     PlayerList *players() const { return m_players; }
-    void setPlayers(PlayerList *players);
     int totalRounds() const { return m_totalRounds; }
-    void setTotalRounds(int rounds);
     const QList<Player *> &activePlayers() const { return m_activePlayers; }
-    void setActivePlayers(const QList<Player *> &players);
     bool isPlayoff() const { return m_isPlayoff; }
-    void setIsPlayoff(bool playoff);
     int playoffRound() const { return m_playoffRound; }
-    void setPlayoffRound(int round);
-    QDateTime startTimeArgument() const { return m_startTimeArgument; }
-    void setStartTime(const QDateTime &time);
-    // 0 when absent.
-    int regularTotalRounds() const { return m_regularTotalRounds; }
-    void setRegularTotalRounds(int rounds);
-    bool resumed() const { return m_resumed; }
-    void setResumed(bool resumed);
-    QString languageCode() const { return m_languageCode; }
-    void setLanguageCode(const QString &code);
+    // Holes of the regular game, as kept and saved.
+    int savedRounds() const;
 
     int currentPlayerIndex() const { return m_currentPlayerIndex; }
     int totalShots() const { return m_totalShots; }
@@ -85,6 +91,7 @@ public:
     bool fairPlayWarningShown() const { return m_fairPlayWarningShown; }
     bool inputLocked() const { return m_inputLocked; }
     bool finished() const { return m_finished; }
+    bool started() const { return m_started; }
 
     int totalShotsLimit() const;
     Player *currentPlayer() const;
@@ -94,18 +101,13 @@ public:
     // A fresh list each time; the players themselves are shared.
     QList<Player *> sortedPlayers() const;
 
-    // Set up the state from the arguments. Once; later calls do nothing.
+    // Sets up the state from the start. Once; later calls do nothing.
     Q_INVOKABLE void start();
 
     // The screen is being left (popped or replaced): the pending turn is
-    // dropped and play never ends from here, so nothing is saved and the stack
-    // is not moved. Lasts for the engine's life. The game in progress stays kept.
+    // dropped and play never ends from here, so nothing is finished and the
+    // stack is not moved. Lasts for the engine's life.
     Q_INVOKABLE void stop();
-    // The user gave the game up: stop(), and the game in progress is forgotten.
-    Q_INVOKABLE void abandon();
-    // Forgets the kept game in progress that started at `started` (ms since
-    // the epoch), off this thread; a failure is logged. Another game stays.
-    static void forgetGameInProgress(Storage *store, qint64 started);
 
     // Where play stands, as kept after every change.
     UnfinishedGame progress() const;
@@ -124,8 +126,7 @@ public:
     // Whether the player's leaderboard row can be opened.
     Q_INVOKABLE bool canExpand(Player *player) const;
     // A confirmed correction of entry `k` (0 is the newest) of the player's
-    // game history; the label follows the current language. Regular play only,
-    // and refused once the end has begun.
+    // game history. Regular play only, and refused once the end has begun.
     Q_INVOKABLE void correctShot(Player *player, int k, int points);
 
     Q_INVOKABLE bool shouldShowFairPlayWarning() const;
@@ -134,15 +135,17 @@ public:
     // fairPlayWarningRequested and returns true.
     Q_INVOKABLE bool checkAndShowFairPlayWarning();
 
-    // For tests: a shorter turn delay, a fixed clock, another storage.
+    // For tests: a shorter turn delay, a fixed clock.
     void setTurnDelay(int ms);
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
-    void setStorage(Storage *storage) { m_storage = storage; }
 
 Q_SIGNALS:
-    void argumentsChanged();
-    void languageCodeChanged();
     void stateChanged();
+    // Where play stands changed: the game in progress to keep. The state of a
+    // shot's turn is given as it will be once the turn has passed.
+    void progressChanged(const UnfinishedGame &game);
+    // The game is over: the record to save. winnerDecided follows.
+    void gameFinished(const GameRecord &record);
     // Show the points pop-up for a shot just recorded.
     void scoreAnimationRequested(int points);
     // A press recorded a shot.
@@ -156,44 +159,38 @@ Q_SIGNALS:
     void fairPlayWarningRequested();
     // The game is saved; replace the screen with the winner screen.
     void winnerDecided(bool wonInPlayoff, Player *playoffWinner);
-    // A tie; replace the screen with the playoff screen for these players.
-    void playoffRequired(const QVariantList &tiedPlayers, int playoffRound, const QDateTime &startTime,
+    // A tie: the next playoff hole for these players, in entry order of
+    // rank. Its announcement was given to progressChanged first.
+    void playoffRequired(const QList<Player *> &tiedPlayers, int playoffRound, const QDateTime &startTime,
                          int regularTotalRounds);
 
 private:
-    template<typename T>
-    void setArgument(T &member, const T &value);
     QVariantList activePlayersForQml() const { return PlayerList::toVariantList(m_activePlayers); }
-    void setActivePlayersForQml(const QVariantList &players);
     QVariantList sortedPlayersForQml() const { return PlayerList::toVariantList(sortedPlayers()); }
     const QList<Player *> &allPlayers() const;
     bool isActiveName(const QString &name) const;
-    int savedRounds() const;
+    QString labelFor(int points) const;
     void dropPlayers();
 
     void nextPlayer();
     void finishRound();
     void checkForTieOrFinish();
     void checkPlayoffResult();
-    void savePlayoffResult(Player *winner);
-    void saveGame(Player *winner, bool wonInPlayoff);
-    // Keeps where play stands, off this thread. The state of a shot's turn is
-    // kept as it will be once the turn has passed.
+    void finishGame(Player *winner, bool wonInPlayoff);
+    GameRecord record(Player *winner, bool wonInPlayoff) const;
     void keepProgress(const UnfinishedGame &game);
     void keepProgress() { keepProgress(progress()); }
     void keepAnnouncedPlayoff(const QList<Player *> &tied, int round);
-    Storage *storage() const;
 
     QPointer<PlayerList> m_players;
     int m_totalRounds = 1;
-    QList<Player *> m_activePlayersArgument;
-    bool m_hasActivePlayersArgument = false;
+    std::optional<QList<Player *>> m_activePlayersArgument;
     bool m_isPlayoff = false;
     int m_playoffRound = 0;
     QDateTime m_startTimeArgument;
     int m_regularTotalRounds = 0;
     bool m_resumed = false;
-    QString m_languageCode = QStringLiteral("en");
+    ShotLabels m_labels;
 
     bool m_started = false;
     QList<Player *> m_activePlayers;
@@ -207,5 +204,4 @@ private:
 
     QTimer *m_turnTimer;
     std::function<QDateTime()> m_clock;
-    QPointer<Storage> m_storage; // the application's when not set
 };

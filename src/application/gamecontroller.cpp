@@ -1,0 +1,178 @@
+#include "gamecontroller.h"
+
+#include "l10n/applocalizations.h"
+#include "storage/debuglog.h"
+#include "storage/historydatabase.h"
+#include "storage/preferencestore.h"
+#include "storage/prefkeys.h"
+#include "storage/storage.h"
+
+using namespace Qt::StringLiterals;
+
+GameController::GameController(QObject *parent) : QObject(parent), m_engine(new GameEngine({}, {}, this)) {}
+
+void GameController::setLanguageCode(const QString &code)
+{
+    if (code == m_languageCode)
+        return;
+    m_languageCode = code;
+    Q_EMIT languageCodeChanged();
+}
+
+GameStart GameController::startFrom(const QVariantMap &setup)
+{
+    // An unset screen property arrives as undefined: treated as absent.
+    const auto given = [&setup](const QString &key) {
+        const QVariant value = setup.value(key);
+        return value.isValid() && !value.isNull();
+    };
+    GameStart start;
+    start.players = setup.value(u"players"_s).value<PlayerList *>();
+    if (given(u"totalRounds"_s))
+        start.holes = setup.value(u"totalRounds"_s).toInt();
+    start.playoff = setup.value(u"isPlayoff"_s).toBool();
+    start.playoffRound = setup.value(u"playoffRound"_s).toInt();
+    if (given(u"activePlayers"_s))
+        start.activePlayers = PlayerList::fromVariantList(setup.value(u"activePlayers"_s).toList());
+    if (given(u"startTime"_s))
+        start.startTime = setup.value(u"startTime"_s).toDateTime();
+    start.regularHoles = setup.value(u"regularTotalRounds"_s).toInt();
+    start.resumed = setup.value(u"resumed"_s).toBool();
+    return start;
+}
+
+void GameController::start(const QVariantMap &setup)
+{
+    start(startFrom(setup));
+}
+
+void GameController::start(const GameStart &start)
+{
+    if (m_prepared)
+        return;
+    prepare(start);
+    m_engine->start();
+}
+
+void GameController::prepare(const GameStart &start)
+{
+    if (m_prepared)
+        return;
+    m_prepared = true;
+    // Labels follow the language of the moment of each shot.
+    auto *engine = new GameEngine(
+        start, [this](int points) { return AppLocalizations::labelFromPoints(m_languageCode, points); }, this);
+    engine->setTurnDelay(m_turnDelayMs);
+    if (m_clock)
+        engine->setClock(m_clock);
+    connect(engine, &GameEngine::progressChanged, this, &GameController::keepProgress);
+    connect(engine, &GameEngine::gameFinished, this, &GameController::saveGame);
+    connect(engine, &GameEngine::scoreAnimationRequested, this, &GameController::scoreAnimationRequested);
+    connect(engine, &GameEngine::fairPlayCheckDue, this, &GameController::fairPlayCheckDue);
+    connect(engine, &GameEngine::fairPlayWarningRequested, this, &GameController::fairPlayWarningRequested);
+    connect(engine, &GameEngine::winnerDecided, this, &GameController::winnerDecided);
+    connect(engine, &GameEngine::playoffRequired, this,
+            [this](const QList<Player *> &tied, int round, const QDateTime &startTime, int regular) {
+                Q_EMIT playoffRequired(PlayerList::toVariantList(tied), round, startTime, regular);
+            });
+    GameEngine *inert = m_engine;
+    m_engine = engine;
+    // The screen's watchers move to the new engine before it says anything.
+    Q_EMIT engineChanged();
+    inert->deleteLater();
+}
+
+void GameController::stop()
+{
+    m_engine->stop();
+}
+
+void GameController::abandon()
+{
+    m_engine->stop();
+    if (m_engine->started())
+        forgetGameInProgress(storage(), m_engine->gameStartTime().toMSecsSinceEpoch());
+}
+
+void GameController::forgetGameInProgress(Storage *store, qint64 started)
+{
+    if (!store)
+        return;
+    store->run(
+        store,
+        [started](HistoryDatabase &db) {
+            QString error;
+            return db.gameInProgress().remove(started, &error) ? QString() : error;
+        },
+        [](const QString &error) {
+            if (!error.isEmpty())
+                debugLog(lcHistory(), u"ERROR forgetting the game in progress: "_s + error);
+        });
+}
+
+Storage *GameController::storage() const
+{
+    return m_storage ? m_storage.data() : Storage::shared();
+}
+
+void GameController::keepProgress(const UnfinishedGame &game)
+{
+    Storage *store = storage();
+    if (!store)
+        return;
+    const qint64 key = game.key();
+    const QString text = game.toText();
+    store->run(
+        store,
+        [key, text](HistoryDatabase &db) {
+            QString error;
+            return db.gameInProgress().save(key, text, &error) ? QString() : error;
+        },
+        [](const QString &error) {
+            if (!error.isEmpty())
+                debugLog(lcHistory(), u"ERROR saving the game in progress: "_s + error);
+        });
+}
+
+void GameController::saveGame(const GameRecord &record)
+{
+    const PlayerList *players = m_engine->players();
+    const QStringList names = players ? players->names() : QStringList();
+    const int rounds = record.totalRounds;
+    QString text;
+    try {
+        text = QString::fromStdString(record.toJson().dump());
+    } catch (const std::exception &e) {
+        debugLog(lcHistory(), u"ERROR saving history: "_s + QString::fromUtf8(e.what()));
+    }
+    // The game row first, then the last session: a failure of the second
+    // never costs the game. Log lines follow on this thread.
+    Storage *storage = this->storage();
+    if (!storage) {
+        debugLog(lcHistory(), u"ERROR saving history: nowhere to store it"_s);
+        return;
+    }
+    if (!text.isNull()) {
+        // The finished game in, the game in progress out, in one transaction.
+        const qint64 key = m_engine->gameStartTime().toMSecsSinceEpoch();
+        storage->run(
+            storage, [text, key](HistoryDatabase &db) { return db.games().append(text, key); },
+            [](const FinishedGames::Saved &saved) {
+                if (saved.ok)
+                    debugLog(lcHistory(), u"Save history: true ("_s + QString::number(saved.count) + u" games)"_s);
+                else
+                    debugLog(lcHistory(), u"ERROR saving history: "_s + saved.error);
+            });
+    }
+    const QString preferences = storage->preferencesPath();
+    storage->run(
+        storage,
+        [names, rounds, preferences](HistoryDatabase &) {
+            return PreferenceStore(preferences).setStringListAndInt(PrefKeys::lastPlayerNames, names,
+                                                                    PrefKeys::lastTotalRounds, rounds);
+        },
+        [preferences](bool stored) {
+            if (!stored)
+                debugLog(lcHistory(), u"ERROR saving last session: could not write "_s + preferences);
+        });
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "domain/gameengine.h"
+#include "storage/storage.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+
+#include <functional>
+
+
+// What a game screen plays through: made from one start, it owns the turn
+// engine and keeps what the engine reports: the game in progress after every
+// change, the finished game with the last session, and forgets the game in
+// progress when the user gives it up. All of it goes to the store thread.
+class GameController : public QObject
+{
+    Q_OBJECT
+    // The engine of this screen; an inert one until start().
+    Q_PROPERTY(GameEngine *engine READ engine NOTIFY engineChanged)
+    // The language new shot labels are written in.
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY languageCodeChanged)
+
+public:
+    explicit GameController(QObject *parent = nullptr);
+
+    GameEngine *engine() const { return m_engine; }
+    QString languageCode() const { return m_languageCode; }
+    void setLanguageCode(const QString &code);
+
+    // Makes the engine for `start` without starting it, for a caller that
+    // watches it first. Once; later calls (and start()s) do nothing.
+    void prepare(const GameStart &start);
+    // prepare(), then the engine starts.
+    void start(const GameStart &start);
+    // The same from the screen's arguments: players, totalRounds, isPlayoff,
+    // playoffRound, activePlayers, startTime, regularTotalRounds, resumed
+    // (absent ones as for a new game).
+    Q_INVOKABLE void start(const QVariantMap &setup);
+    static GameStart startFrom(const QVariantMap &setup);
+
+    // The screen is being left: see GameEngine::stop(). The game in progress stays kept.
+    Q_INVOKABLE void stop();
+    // The user gave the game up: stop(), and the game in progress is forgotten.
+    Q_INVOKABLE void abandon();
+    // Forgets the kept game in progress that started at `started` (ms since
+    // the epoch), off this thread; a failure is logged. Another game stays.
+    static void forgetGameInProgress(Storage *store, qint64 started);
+
+    // For tests: another storage, and a turn delay and clock for the engine start() makes.
+    void setStorage(Storage *storage) { m_storage = storage; }
+    void setTurnDelay(int ms) { m_turnDelayMs = ms; }
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+Q_SIGNALS:
+    void engineChanged();
+    void languageCodeChanged();
+    // The engine's, for the screen.
+    void scoreAnimationRequested(int points);
+    void fairPlayCheckDue();
+    void fairPlayWarningRequested();
+    void winnerDecided(bool wonInPlayoff, Player *playoffWinner);
+    void playoffRequired(const QVariantList &tiedPlayers, int playoffRound, const QDateTime &startTime,
+                         int regularTotalRounds);
+
+private:
+    Storage *storage() const;
+    void keepProgress(const UnfinishedGame &game);
+    void saveGame(const GameRecord &record);
+
+    GameEngine *m_engine;
+    bool m_prepared = false;
+    QString m_languageCode = QStringLiteral("en");
+    QPointer<Storage> m_storage; // the application's when not set
+    int m_turnDelayMs = GameEngine::defaultTurnDelayMs;
+    std::function<QDateTime()> m_clock;
+};
