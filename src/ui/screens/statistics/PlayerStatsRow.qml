@@ -1,0 +1,84 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import MarrowbyTrevanto
+
+// One player's row: rank, name and the figures; a click opens the detail.
+AppItemDelegate {
+    id: row
+    objectName: "playerStatsRow"
+    required property AppLocalizations l10n
+    required property int index
+    required property string name
+    required property int gamesPlayed
+    required property int gamesWon
+    required property int playoffWins
+    required property real average
+    required property string bestScoreText
+    required property string bestDate
+    required property int holesInOne
+    required property int waterShots
+    required property int playoffsPlayed
+
+    // byKeyboard: the row was reached by the keyboard, not clicked.
+    signal detailRequested(bool byKeyboard)
+
+    padding: 14
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: row.name + ", " + row.l10n.t("stats_wins") + " " + figures.winsText + ", "
+        + row.l10n.t("stats_average") + " " + figures.averageText
+    // A row focused by a click was clicked; one focused otherwise was reached by the keyboard.
+    onClicked: row.detailRequested(row.focusReason !== Qt.MouseFocusReason)
+
+    background: Rectangle {
+        radius: 14
+        color: row.down ? "#FFE8F5E9" : "white"
+        border.width: row.visualFocus ? 2 : 1
+        border.color: row.visualFocus ? Theme.green700 : "#1F000000"
+    }
+
+    contentItem: RowLayout {
+        spacing: 12
+        Rectangle {
+            Layout.alignment: Qt.AlignTop
+            implicitWidth: 36
+            implicitHeight: 36
+            radius: 18
+            color: row.index === 0 ? "#FFFFD600" : Theme.green700
+            Label {
+                anchors.centerIn: parent
+                text: String(row.index + 1)
+                font.pixelSize: 16
+                font.bold: true
+                color: row.index === 0 ? Theme.nearBlack : "white"
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            Label {
+                objectName: "playerStatsName"
+                Layout.fillWidth: true
+                text: row.name
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignLeft // right-to-left names too
+                font.pixelSize: 18
+                font.bold: true
+                color: Theme.green900
+                elide: Text.ElideRight
+            }
+            StatisticsFigures {
+                id: figures
+                Layout.fillWidth: true
+                l10n: row.l10n
+                player: row
+            }
+        }
+        MaterialIcon {
+            Layout.alignment: Qt.AlignVCenter
+            icon: Icons.chevronRight
+            color: Theme.darkGrey
+        }
+    }
+}

@@ -1,0 +1,53 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import MarrowbyTrevanto
+
+// One player's figures as label and value pairs, two columns; the same in a
+// row of the list and in the detail. Each cell holds its own text, so new
+// figures never meet cells made for the old ones.
+GridLayout {
+    id: figures
+    required property AppLocalizations l10n
+    // Anything with the statistics model's fields (a row, or the detail map).
+    property var player: null
+
+    readonly property bool _ready: figures.player !== null && figures.player !== undefined
+                                   && figures.player.gamesPlayed !== undefined
+    readonly property string winsText: !figures._ready ? ""
+        : figures.player.playoffWins > 0
+          ? figures.player.gamesWon + " (" + figures.l10n.t("stats_playoff_wins").arg(figures.player.playoffWins) + ")"
+          : String(figures.player.gamesWon)
+    readonly property string averageText: figures._ready ? HistoryFormat.formatAverage(figures.player.average, figures.l10n) : ""
+    readonly property var entries: !figures._ready ? [] : [
+        [figures.l10n.t("stats_games"), String(figures.player.gamesPlayed)],
+        [figures.l10n.t("stats_wins"), figures.winsText],
+        [figures.l10n.t("stats_average"), figures.averageText],
+        [figures.l10n.t("stats_best"), figures.player.bestScoreText + "  " + figures.l10n.formatDate(figures.player.bestDate)],
+        [figures.l10n.t("stats_holes_in_one"), String(figures.player.holesInOne)],
+        [figures.l10n.t("stats_water"), String(figures.player.waterShots)],
+        [figures.l10n.t("stats_playoffs"), String(figures.player.playoffsPlayed)]
+    ]
+
+    columns: 2
+    columnSpacing: 12
+    rowSpacing: 2
+    Repeater {
+        model: figures.entries.reduce((cells, pair) => cells.concat(pair), [])
+        Label {
+            id: cell
+            required property int index
+            required property string modelData
+            readonly property bool isValue: cell.index % 2 === 1
+            objectName: cell.isValue ? "figureValue" : "figureLabel"
+            Layout.fillWidth: cell.isValue
+            text: cell.modelData
+            textFormat: Text.PlainText
+            font.pixelSize: 13
+            font.bold: cell.isValue
+            color: cell.isValue ? Theme.nearBlack : Theme.darkGrey
+            elide: Text.ElideRight
+        }
+    }
+}
