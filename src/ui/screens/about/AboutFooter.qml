@@ -15,17 +15,17 @@ ColumnLayout {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            color: "#1FFFFFFF"
+            color: Theme.separatorLine
         }
         MaterialIcon {
             icon: Icons.golfCourse
             size: 16
-            color: "#3DFFFFFF"
+            color: Theme.separatorIcon
         }
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
-            color: "#1FFFFFFF"
+            color: Theme.separatorLine
         }
     }
 
@@ -37,7 +37,7 @@ ColumnLayout {
         Accessible.role: Accessible.StaticText
         Accessible.name: text
         textFormat: Text.PlainText
-        color: "#B3FFFFFF"
+        color: Theme.onColorSecondary
         font.pixelSize: 12
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -56,7 +56,7 @@ ColumnLayout {
             anchors.baseline: heart.baseline
             text: "Made with "
             textFormat: Text.PlainText
-            color: "#B3FFFFFF"
+            color: Theme.onColorSecondary
             font.pixelSize: 11
             Accessible.ignored: true
         }
@@ -73,7 +73,7 @@ ColumnLayout {
             anchors.baseline: heart.baseline
             text: " for Golf Simulators"
             textFormat: Text.PlainText
-            color: "#B3FFFFFF"
+            color: Theme.onColorSecondary
             font.pixelSize: 11
             Accessible.ignored: true
         }

@@ -20,7 +20,7 @@ PlainButton {
     property color fill
     property color fillEnd
     property bool gradientFill: false
-    property color restBorderColor: "transparent"
+    property color restBorderColor: Theme.transparent
 
     // Took the keyboard focus: the screen scrolls it into view.
     signal revealRequested
@@ -46,7 +46,7 @@ PlainButton {
             radius: 16
             color: row.fill
             border.width: row.visualFocus ? 2 : 1
-            border.color: row.visualFocus ? "white" : row.restBorderColor
+            border.color: row.visualFocus ? Theme.onColor : row.restBorderColor
         }
         GradientBox {
             anchors.fill: parent
@@ -54,7 +54,7 @@ PlainButton {
             radius: 16
             startColor: row.fill
             endColor: row.fillEnd
-            borderColor: row.visualFocus ? "white" : row.restBorderColor
+            borderColor: row.visualFocus ? Theme.onColor : row.restBorderColor
             borderWidth: 2
         }
     }
@@ -69,7 +69,7 @@ PlainButton {
                 anchors.centerIn: parent
                 icon: row.glyph
                 size: 22
-                color: "white"
+                color: Theme.onColor
             }
         }
         ColumnLayout {
@@ -80,7 +80,7 @@ PlainButton {
                 objectName: row.partName + "Title"
                 text: row.text
                 textFormat: Text.PlainText
-                color: "white"
+                color: Theme.onColor
                 font.pixelSize: 15
                 font.bold: true
                 elide: Text.ElideRight
@@ -91,7 +91,7 @@ PlainButton {
                 visible: row.subtitle !== ""
                 text: row.subtitle
                 textFormat: Text.PlainText
-                color: "#B3FFFFFF"
+                color: Theme.onColorSecondary
                 font.pixelSize: 12
                 elide: Text.ElideRight
             }
@@ -105,18 +105,18 @@ PlainButton {
             bottomPadding: 4
             text: row.badge
             textFormat: Text.PlainText
-            color: "white"
+            color: Theme.onColor
             font.pixelSize: 12
             font.weight: Font.ExtraBold
             background: Rectangle {
                 radius: 8
-                color: "#33FFFFFF"
+                color: Theme.tileOnColor
             }
         }
         MaterialIcon {
             icon: Icons.chevronRight
             size: 20
-            color: "#B3FFFFFF"
+            color: Theme.onColorSecondary
         }
     }
 }

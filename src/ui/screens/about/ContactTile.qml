@@ -26,9 +26,9 @@ PlainButton {
 
     background: Rectangle {
         radius: 16
-        color: "#0AFFFFFF"
+        color: Theme.contactTile
         border.width: tile.visualFocus ? 2 : 1
-        border.color: tile.visualFocus ? tile.accent : "#0FFFFFFF"
+        border.color: tile.visualFocus ? tile.accent : Theme.contactTileBorder
     }
     contentItem: RowLayout {
         spacing: 14
@@ -36,7 +36,7 @@ PlainButton {
             implicitWidth: 40
             implicitHeight: 40
             radius: 12
-            color: Qt.rgba(tile.accent.r, tile.accent.g, tile.accent.b, 31 / 255)
+            color: Theme.tint(tile.accent, 31 / 255)
             MaterialIcon {
                 anchors.centerIn: parent
                 icon: tile.glyph
@@ -52,7 +52,7 @@ PlainButton {
                 objectName: "tileCaption"
                 text: tile.caption
                 textFormat: Text.PlainText
-                color: "#61FFFFFF"
+                color: Theme.onColorFaint
                 font.pixelSize: 11
                 font.letterSpacing: 0.5
                 elide: Text.ElideRight
@@ -71,7 +71,7 @@ PlainButton {
         MaterialIcon {
             icon: Icons.chevronRight
             size: 20
-            color: "#4DFFFFFF"
+            color: Theme.chevronFaint
         }
     }
 }

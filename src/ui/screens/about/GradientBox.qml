@@ -8,7 +8,7 @@ Item {
     property color startColor
     property color endColor
     property real radius
-    property color borderColor: "transparent"
+    property color borderColor: Theme.transparent
     property real borderWidth: 1
 
     Rectangle {
@@ -30,7 +30,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: box.radius
-        color: "transparent"
+        color: Theme.transparent
         border.width: box.borderWidth
         border.color: box.borderColor
     }

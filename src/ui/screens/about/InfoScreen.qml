@@ -90,7 +90,7 @@ Page {
     }
 
     background: Rectangle {
-        color: "#FF0D1F0E"
+        color: Theme.aboutBackground
         clip: true
         Rectangle {
             x: parent.width - 170
@@ -98,7 +98,7 @@ Page {
             width: 260
             height: 260
             radius: 130
-            color: "#0F4CAF50"
+            color: Theme.aboutCircleGreen
         }
         Rectangle {
             x: -130
@@ -106,7 +106,7 @@ Page {
             width: 320
             height: 320
             radius: 160
-            color: "#0A69F0AE"
+            color: Theme.aboutCircleMint
         }
         Rectangle {
             x: -70
@@ -114,7 +114,7 @@ Page {
             width: 140
             height: 140
             radius: 70
-            color: "#0AFFC107"
+            color: Theme.aboutCircleAmber
         }
     }
 
@@ -132,7 +132,7 @@ Page {
             Accessible.role: Accessible.Button
             glyph: Icons.arrowBack
             iconSize: 20
-            iconColor: "#B3FFFFFF"
+            iconColor: Theme.onColorSecondary
             onClicked: root.backRequested()
         }
         Text {
@@ -140,7 +140,7 @@ Page {
             anchors.centerIn: parent
             text: root.l10n.t("about_title").toUpperCase()
             textFormat: Text.PlainText
-            color: "#61FFFFFF"
+            color: Theme.onColorFaint
             font.pixelSize: 12
             font.weight: Font.DemiBold
             font.letterSpacing: 3.0
@@ -184,7 +184,7 @@ Page {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 textFormat: Text.PlainText
-                color: "white"
+                color: Theme.onColor
                 font.pixelSize: 26
                 font.weight: Font.ExtraBold
                 font.letterSpacing: 0.5
@@ -198,9 +198,9 @@ Page {
                 implicitWidth: roleText.implicitWidth + 28
                 implicitHeight: roleText.implicitHeight + 12
                 radius: 20
-                color: "#1A69F0AE"
+                color: Theme.rolePill
                 border.width: 1
-                border.color: "#4069F0AE"
+                border.color: Theme.rolePillBorder
                 Text {
                     id: roleText
                     anchors.centerIn: parent
@@ -209,7 +209,7 @@ Page {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                     textFormat: Text.PlainText
-                    color: "#FF69F0AE"
+                    color: Theme.accentOnDark
                     font.pixelSize: 12
                     font.weight: Font.Medium
                     font.letterSpacing: 0.8
@@ -229,7 +229,7 @@ Page {
                 glyph: Icons.email
                 caption: "Email"
                 value: AboutInfo.contactAddress
-                accent: "#FF42A5F5"
+                accent: Theme.contactAccent
                 onClicked: root._launchEmail()
                 onRevealRequested: root._reveal(contact)
             }
@@ -246,11 +246,11 @@ Page {
                 Accessible.role: Accessible.Link
                 Accessible.name: "Support the app, Make a donation via PayPal"
                 glyph: Icons.volunteerActivism
-                tileColor: "#33FFFFFF"
+                tileColor: Theme.tileOnColor
                 gradientFill: true
-                fill: "#FF003087"
-                fillEnd: "#FF009CDE"
-                glowColor: "#50009CDE"
+                fill: Theme.donationStart
+                fillEnd: Theme.donationEnd
+                glowColor: Theme.donationGlow
                 onClicked: root._launchPayPal()
                 onRevealRequested: root._reveal(donation)
             }
@@ -271,10 +271,10 @@ Page {
                 text: root.l10n.t("exit_title")
                 Accessible.name: exitRow.text
                 glyph: Icons.exitToApp
-                tileColor: "#26FFFFFF"
-                fill: "#B4B71C1C"
-                restBorderColor: "#64F44336"
-                glowColor: "#3CF44336"
+                tileColor: Theme.glass
+                fill: Theme.exitRow
+                restBorderColor: Theme.exitRowBorder
+                glowColor: Theme.exitRowGlow
                 onClicked: root.exitRequested()
                 onRevealRequested: root._reveal(exitRow)
             }

@@ -14,15 +14,15 @@ Item {
     Shapes.Shape {
         anchors.fill: parent
         Shapes.ShapePath {
-            strokeColor: "transparent"
+            strokeColor: Theme.transparent
             fillGradient: Shapes.RadialGradient {
                 centerX: 65
                 centerY: 65
                 centerRadius: 65
                 focalX: 65
                 focalY: 65
-                GradientStop { position: 0.0; color: "#2669F0AE" }
-                GradientStop { position: 1.0; color: "#0069F0AE" }
+                GradientStop { position: 0.0; color: Theme.monogramGlow }
+                GradientStop { position: 1.0; color: Theme.monogramGlowEdge }
             }
             PathAngleArc {
                 centerX: 65
@@ -41,16 +41,16 @@ Item {
         glowRadius: 15
         spread: 0.1
         cornerRadius: 55 + 15
-        color: "#594CAF50"
+        color: Theme.monogramShadow
     }
     GradientBox {
         anchors.centerIn: parent
         width: 100
         height: 100
         radius: 50
-        startColor: "#FF43A047"
-        endColor: "#FF1B5E20"
-        borderColor: "#4D69F0AE"
+        startColor: Theme.monogramStart
+        endColor: Theme.monogramEnd
+        borderColor: Theme.monogramBorder
         borderWidth: 2
     }
     Text {
@@ -58,7 +58,7 @@ Item {
         objectName: "authorInitials"
         text: AboutInfo.authorInitials
         textFormat: Text.PlainText
-        color: "white"
+        color: Theme.onColor
         font.pixelSize: 32
         font.weight: Font.Black
         font.letterSpacing: 2.0

@@ -17,14 +17,14 @@ Item {
         glowRadius: 8
         spread: 0
         cornerRadius: 20 + 8
-        color: "#4D000000"
+        color: Theme.productCardShadow
     }
     GradientBox {
         anchors.fill: parent
         radius: 20
-        startColor: "#FF1C3320"
-        endColor: "#FF142718"
-        borderColor: "#12FFFFFF"
+        startColor: Theme.productCardStart
+        endColor: Theme.productCardEnd
+        borderColor: Theme.productCardBorder
     }
     RowLayout {
         id: cardRow
@@ -36,12 +36,12 @@ Item {
             implicitWidth: 56
             implicitHeight: 56
             radius: 16
-            color: "#FF388E3C"
+            color: Theme.primary
             MaterialIcon {
                 anchors.centerIn: parent
                 icon: Icons.golfCourse
                 size: 30
-                color: "white"
+                color: Theme.onColor
             }
         }
         ColumnLayout {
@@ -54,7 +54,7 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 textFormat: Text.PlainText
-                color: "white"
+                color: Theme.onColor
                 font.pixelSize: 18
                 font.bold: true
                 elide: Text.ElideRight
@@ -66,7 +66,7 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 textFormat: Text.PlainText
-                color: "#61FFFFFF"
+                color: Theme.onColorFaint
                 font.pixelSize: 12
                 elide: Text.ElideRight
             }
@@ -75,9 +75,9 @@ Item {
             implicitWidth: versionText.implicitWidth + 20
             implicitHeight: versionText.implicitHeight + 10
             radius: 12
-            color: "#1FFFC107"
+            color: Theme.versionPill
             border.width: 1
-            border.color: "#4DFFC107"
+            border.color: Theme.versionPillBorder
             Text {
                 id: versionText
                 anchors.centerIn: parent
@@ -86,7 +86,7 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 textFormat: Text.PlainText
-                color: "#FFFFD54F"
+                color: Theme.versionText
                 font.pixelSize: 12
                 font.bold: true
             }

@@ -275,4 +275,145 @@ QtObject {
     readonly property color lightGrey: "#FFE0E0E0"
     // One game behind a statistics trend line: faint, so that thousands make a cloud, not a block.
     readonly property color trendGame: "#33388E3C"
+
+    // ---- History, statistics, setup and about screens ---------------------
+
+    // A theme colour at another opacity (tints and borders drawn from one colour).
+    function tint(base: color, alpha: real): color {
+        return Qt.rgba(base.r, base.g, base.b, alpha);
+    }
+    // Secondary text that may fade further: grey at 38 %.
+    readonly property color textFaint: "#61000000"
+    readonly property color textMuted: "#FF616161"
+    // Text at 38 % on a dark or coloured fill.
+    readonly property color onColorFaint: "#61FFFFFF"
+    // Exit buttons and delete actions on the light screens.
+    readonly property color danger: "#FFE53935"
+    // Behind the cards of the history and statistics screens.
+    readonly property color pageBackground: "#FFF0F7F1"
+    // Names on cards and sheets.
+    readonly property color cardTitle: "#FF1B4332"
+    readonly property color cardOutline: "#1F000000"
+    readonly property color chevronSoft: "#FF66BB6A"
+
+    // What a stored game's value means (a score, or one shot's points), as the
+    // history colours it: HistoryFormat gives the tone.
+    function recordToneColor(tone: int): color {
+        switch (tone) {
+        case Tone.Good: return theme.scoreGood;
+        case Tone.Warning: return theme.shotWarning;
+        case Tone.Bad: return theme.scoreBad;
+        default: return theme.scoreNeutral;
+        }
+    }
+    // A player's place in a stored game: three trophies, then everyone else.
+    function recordRankColor(place: int): color {
+        switch (place) {
+        case 0: return theme.recordRankGold;
+        case 1: return theme.recordRankSilver;
+        case 2: return theme.recordRankBronze;
+        default: return theme.recordRankOther;
+        }
+    }
+    readonly property color recordRankGold: "#FFFFB300"
+    readonly property color recordRankSilver: "#FF78909C"
+    readonly property color recordRankBronze: "#FFBF8970"
+    readonly property color recordRankOther: "#42000000"
+
+    // History: the header.
+    readonly property color historyHeaderCircle: "#14FFFFFF"
+    readonly property color historyHeaderCircleFaint: "#0FFFFFFF"
+    // A translucent tile or pill on a coloured fill.
+    readonly property color tileOnColor: "#33FFFFFF"
+    readonly property color newGameButton: "#19FFFFFF"
+    readonly property color newGameButtonBorder: "#3CFFFFFF"
+    readonly property color historyEmptyIcon: "#FFA5D6A7"
+    readonly property color historyEmptyText: "#FF81C784"
+    // History: a game card.
+    readonly property color cardBorder: "#FFC8E6C9"
+    readonly property color cardShadow: "#144CAF50"
+    readonly property color cardBorderPlayoff: "#FFFFAB91"
+    readonly property color cardShadowPlayoff: "#14FF5722"
+    readonly property color trophyStart: "#FFFFCA28"
+    readonly property color trophyEnd: "#FFFFB300"
+    readonly property color trophyGlow: "#59FFC107"
+    readonly property color cardDeleteIcon: "#FFBDBDBD"
+    readonly property color metaBadgeIcon: "#FF43A047"
+    readonly property color playerRowPressed: "#1F388E3C"
+    readonly property color playerRowHover: "#0F388E3C"
+    // History: what marks a playoff (the card's tag, a shot's number and tag).
+    readonly property color recordPlayoffFill: "#FFFBE9E7"
+    readonly property color recordPlayoffBorder: "#FFFFAB91"
+    readonly property color recordPlayoffTagBorder: "#FFFF8A65"
+    readonly property color recordPlayoffMark: "#FFF4511E"
+    // History: a player's sheet.
+    readonly property color sheetBackground: "#FFF5F9F5"
+    readonly property color sheetHandle: "#FFBDBDBD"
+    readonly property color scoreChipBad: "#FFFFCDD2"
+    readonly property color scoreChipBadBorder: "#FFE57373"
+    readonly property color scoreChipGood: "#FFC8E6C9"
+    readonly property color scoreChipGoodBorder: "#FF66BB6A"
+    readonly property color shotRowTint: "#0A4CAF50"
+    readonly property color shotRowTintPlayoff: "#0CFF5722"
+    readonly property color shotLabel: "#DD000000"
+
+    // Statistics.
+    readonly property color statsFirstPlace: "#FFFFD600"
+    readonly property color statsBarTrack: "#FFEEEEEE"
+    readonly property color trendZeroLine: "#33000000"
+
+    // Setup.
+    readonly property color cardShadowSoft: "#26000000"
+    readonly property color addPlayerButton: "#FF1E88E5"
+    readonly property color stepperFill: "#FFF1F8E9"
+    readonly property color headingLine: "#FFBDBDBD"
+    readonly property color fieldLabel: "#FF757575"
+    readonly property color pictureBackdrop: "#FF1B2A1C"
+    // The picture darkens towards its caption.
+    readonly property color pictureVeil: "#8C000000"
+    readonly property color pictureMissing: "#FFE0E0E0"
+    readonly property color pictureMissingIcon: "#FF9E9E9E"
+    readonly property color instructionsPanel: "#FFF7F9F7"
+    readonly property color instructionsPanelBorder: "#FFE8EDE8"
+    // The three steps of setting up the simulator.
+    readonly property color stepPractice: "#FF388E3C"
+    readonly property color stepPlayers: "#FF1E88E5"
+    readonly property color stepDistances: "#FFF57C00"
+    readonly property color rulesDisc: "#FFFFF8E1"
+    readonly property color rulesAccent: "#FFFF8F00"
+    readonly property color localRuleDisc: "#FFEFEBE9"
+    readonly property color localRuleAccent: "#FF6D4C41"
+
+    // About: a very dark green page with faint circles, glowing boxes on it.
+    readonly property color aboutBackground: "#FF0D1F0E"
+    readonly property color aboutCircleGreen: "#0F4CAF50"
+    readonly property color aboutCircleMint: "#0A69F0AE"
+    readonly property color aboutCircleAmber: "#0AFFC107"
+    readonly property color monogramGlow: "#2669F0AE"
+    readonly property color monogramGlowEdge: "#0069F0AE"
+    readonly property color monogramShadow: "#594CAF50"
+    readonly property color monogramStart: "#FF43A047"
+    readonly property color monogramEnd: "#FF1B5E20"
+    readonly property color monogramBorder: "#4D69F0AE"
+    readonly property color rolePill: "#1A69F0AE"
+    readonly property color rolePillBorder: "#4069F0AE"
+    readonly property color productCardStart: "#FF1C3320"
+    readonly property color productCardEnd: "#FF142718"
+    readonly property color productCardBorder: "#12FFFFFF"
+    readonly property color productCardShadow: "#4D000000"
+    readonly property color versionPill: "#1FFFC107"
+    readonly property color versionPillBorder: "#4DFFC107"
+    readonly property color versionText: "#FFFFD54F"
+    readonly property color contactAccent: "#FF42A5F5"
+    readonly property color contactTile: "#0AFFFFFF"
+    readonly property color contactTileBorder: "#0FFFFFFF"
+    readonly property color chevronFaint: "#4DFFFFFF"
+    readonly property color donationStart: "#FF003087"
+    readonly property color donationEnd: "#FF009CDE"
+    readonly property color donationGlow: "#50009CDE"
+    readonly property color separatorLine: "#1FFFFFFF"
+    readonly property color separatorIcon: "#3DFFFFFF"
+    readonly property color exitRow: "#B4B71C1C"
+    readonly property color exitRowBorder: "#64F44336"
+    readonly property color exitRowGlow: "#3CF44336"
 }

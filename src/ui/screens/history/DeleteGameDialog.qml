@@ -24,11 +24,11 @@ Dialog {
 
     background: Rectangle {
         radius: 20
-        color: "white"
+        color: Theme.surface
     }
     header: Label {
         text: root.title
-        color: "#FF1B4332"
+        color: Theme.dialogTitle
         font.bold: true
         font.pixelSize: 20
         leftPadding: 24
@@ -42,7 +42,7 @@ Dialog {
         anchors.left: parent.left
         anchors.right: parent.right
         text: root.l10n.t("delete_game_body")
-        color: "#8A000000"
+        color: Theme.textSecondary
         font.pixelSize: 15
         wrapMode: Text.Wrap
     }
@@ -52,7 +52,7 @@ Dialog {
         rejectText: root.l10n.t("cancel")
         acceptName: "deleteConfirm"
         acceptText: root.l10n.t("delete")
-        acceptColor: "#FFE53935"
+        acceptColor: Theme.danger
         onRejected: root.reject()
         onAccepted: root.accept()
     }

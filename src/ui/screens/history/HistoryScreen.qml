@@ -160,7 +160,7 @@ Page {
     }
 
     background: Rectangle {
-        color: "#FFF0F7F1"
+        color: Theme.pageBackground
     }
 
     HistoryModel {

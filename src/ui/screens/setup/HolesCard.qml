@@ -26,14 +26,14 @@ Rectangle {
 
     implicitHeight: 84
     radius: 16
-    color: "white"
+    color: Theme.surface
     layer.enabled: true
     layer.effect: DropShadow {
         transparentBorder: true
         verticalOffset: 1
         radius: 6
         samples: 13
-        color: "#26000000"
+        color: Theme.cardShadowSoft
     }
 
     RowLayout {
@@ -46,12 +46,12 @@ Rectangle {
             implicitWidth: 40
             implicitHeight: 40
             radius: 20
-            color: Theme.green500
+            color: Theme.primaryLight
             MaterialIcon {
                 anchors.centerIn: parent
                 icon: Icons.golfCourse
                 size: 22
-                color: "white"
+                color: Theme.onColor
             }
         }
         Label {
@@ -59,15 +59,15 @@ Rectangle {
             text: root.l10n.t("how_many_holes")
             font.pixelSize: 15
             font.weight: Font.Medium
-            color: Theme.nearBlack
+            color: Theme.textPrimary
             wrapMode: Text.Wrap
         }
         Rectangle {
             implicitWidth: 40 + 1 + 56 + 1 + 40
             implicitHeight: 52
             radius: 12
-            color: "#FFF1F8E9"
-            border.color: "#FFC8E6C9"
+            color: Theme.stepperFill
+            border.color: Theme.primarySoft
 
             Row {
                 anchors.fill: parent
@@ -77,7 +77,7 @@ Rectangle {
                     text: root.l10n.t("how_many_holes") + " −1"
                     onClicked: root.stepRequested(-1)
                 }
-                Rectangle { width: 1; height: 52; color: "#FFC8E6C9" }
+                Rectangle { width: 1; height: 52; color: Theme.primarySoft }
                 TextField {
                     id: holesField
                     objectName: "holesField"
@@ -89,7 +89,7 @@ Rectangle {
                     verticalAlignment: TextInput.AlignVCenter
                     font.pixelSize: 22
                     font.bold: true
-                    color: Theme.green900
+                    color: Theme.primaryDark
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     background: null
                     Accessible.name: root.l10n.t("how_many_holes")
@@ -109,7 +109,7 @@ Rectangle {
                             holesField.selectAll();
                     }
                 }
-                Rectangle { width: 1; height: 52; color: "#FFC8E6C9" }
+                Rectangle { width: 1; height: 52; color: Theme.primarySoft }
                 StepButton {
                     objectName: "holesUp"
                     glyph: Icons.chevronRight
@@ -127,15 +127,15 @@ Rectangle {
         height: 52
         Accessible.name: step.text
         background: Rectangle {
-            color: step.down ? "#FFC8E6C9" : "transparent"
+            color: step.down ? Theme.primarySoft : Theme.transparent
             border.width: step.visualFocus ? 2 : 0
-            border.color: Theme.green700
+            border.color: Theme.primary
             radius: 4
         }
         contentItem: MaterialIcon {
             icon: step.glyph
             size: 26
-            color: Theme.green700
+            color: Theme.primary
         }
     }
 }

@@ -22,7 +22,7 @@ Item {
                 radius: 16
             }
         }
-        Rectangle { anchors.fill: parent; color: "#FF1B2A1C" }
+        Rectangle { anchors.fill: parent; color: Theme.pictureBackdrop }
         AssetImage {
             id: picture
             objectName: "instructionPicture"
@@ -36,8 +36,8 @@ Item {
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "transparent" }
-                GradientStop { position: 1.0; color: "#8C000000" }
+                GradientStop { position: 0.0; color: Theme.transparent }
+                GradientStop { position: 1.0; color: Theme.pictureVeil }
             }
         }
         Rectangle {
@@ -46,12 +46,12 @@ Item {
             width: badgeText.implicitWidth + 20
             height: badgeText.implicitHeight + 10
             radius: height / 2
-            color: Theme.green700
+            color: Theme.primary
             Text {
                 id: badgeText
                 anchors.centerIn: parent
                 text: root.l10n.t("instructions_gps_title")
-                color: "white"
+                color: Theme.onColor
                 font.pixelSize: 13
                 font.bold: true
             }
@@ -61,12 +61,12 @@ Item {
         anchors.fill: parent
         visible: picture.failed
         radius: 16
-        color: Theme.lightGrey
+        color: Theme.pictureMissing
         MaterialIcon {
             anchors.centerIn: parent
             icon: Icons.brokenImage
             size: 48
-            color: "#FF9E9E9E"
+            color: Theme.pictureMissingIcon
         }
     }
 }

@@ -11,8 +11,8 @@ Rectangle {
 
     implicitHeight: panel.implicitHeight + 32
     radius: 16
-    color: "#FFF7F9F7"
-    border.color: "#FFE8EDE8"
+    color: Theme.instructionsPanel
+    border.color: Theme.instructionsPanelBorder
 
     ColumnLayout {
         id: panel
@@ -21,24 +21,24 @@ Rectangle {
         width: parent.width - 32
         spacing: 12
 
-        InstructionStep { objectName: "instructionStep1"; number: "1"; glyph: Icons.sportsGolf; tint: "#FF388E3C"; text: root.l10n.t("instruction_step1") }
-        InstructionStep { objectName: "instructionStep2"; number: "2"; glyph: Icons.people; tint: "#FF1E88E5"; text: root.l10n.t("instruction_step2") }
-        InstructionStep { objectName: "instructionStep3"; number: "3"; glyph: Icons.tune; tint: "#FFF57C00"; text: root.l10n.t("instruction_step3") }
+        InstructionStep { objectName: "instructionStep1"; number: "1"; glyph: Icons.sportsGolf; tint: Theme.stepPractice; text: root.l10n.t("instruction_step1") }
+        InstructionStep { objectName: "instructionStep2"; number: "2"; glyph: Icons.people; tint: Theme.stepPlayers; text: root.l10n.t("instruction_step2") }
+        InstructionStep { objectName: "instructionStep3"; number: "3"; glyph: Icons.tune; tint: Theme.stepDistances; text: root.l10n.t("instruction_step3") }
 
-        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: "#FFE0E0E0" }
+        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.divider }
         RuleBlock {
             glyph: Icons.emojiEvents
-            circle: "#FFFFF8E1"
-            accent: "#FFFF8F00"
+            circle: Theme.rulesDisc
+            accent: Theme.rulesAccent
             title: root.l10n.t("game_rules_title")
             body: root.l10n.t("game_rules_body")
         }
-        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: "#FFE0E0E0" }
+        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.divider }
         RuleBlock {
             readonly property string rule: root.l10n.t("wood_border_rule")
             glyph: Icons.fence
-            circle: "#FFEFEBE9"
-            accent: "#FF6D4C41"
+            circle: Theme.localRuleDisc
+            accent: Theme.localRuleAccent
             title: rule.split("\n")[0]
             body: rule.substring(rule.lastIndexOf("\n") + 1)
         }
@@ -65,7 +65,7 @@ Rectangle {
             Text {
                 anchors.centerIn: parent
                 text: stepRow.number
-                color: "white"
+                color: Theme.onColor
                 font.pixelSize: 12
                 font.bold: true
             }
@@ -78,7 +78,7 @@ Rectangle {
             width: 34
             height: 34
             radius: 8
-            color: Qt.rgba(stepRow.tint.r, stepRow.tint.g, stepRow.tint.b, 26 / 255)
+            color: Theme.tint(stepRow.tint, 26 / 255)
             MaterialIcon {
                 anchors.centerIn: parent
                 icon: stepRow.glyph
@@ -94,7 +94,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: stepRow.text
             font.pixelSize: 14
-            color: Theme.nearBlack
+            color: Theme.textPrimary
             wrapMode: Text.Wrap
         }
     }
@@ -137,7 +137,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: rule.body
                 font.pixelSize: 13
-                color: Theme.darkGrey
+                color: Theme.textMuted
                 wrapMode: Text.Wrap
                 lineHeight: 1.2
             }

@@ -44,7 +44,7 @@ RowLayout {
         onActiveFocusChanged: if (activeFocus) nameRow.revealRequested(deleteButton)
         contentItem: MaterialIcon {
             icon: Icons.deleteOutline
-            color: "#FFE53935"
+            color: Theme.danger
         }
     }
 }

@@ -19,9 +19,9 @@ Item {
         anchors.fill: parent
         anchors.topMargin: 6
         radius: 8
-        color: "white"
+        color: Theme.surface
         border.width: input.activeFocus ? 2 : 1
-        border.color: input.activeFocus ? Theme.green700 : "#FF9E9E9E"
+        border.color: input.activeFocus ? Theme.primary : Theme.outlineStrong
     }
     TextField {
         id: input
@@ -59,8 +59,8 @@ Item {
         rightPadding: 4
         text: outlinedRoot.label
         font.pixelSize: floating ? 12 : 16
-        color: input.activeFocus ? Theme.green700 : "#FF757575"
-        background: Rectangle { color: "white"; visible: floatingLabel.floating }
+        color: input.activeFocus ? Theme.primary : Theme.fieldLabel
+        background: Rectangle { color: Theme.surface; visible: floatingLabel.floating }
         Accessible.ignored: true
     }
 }

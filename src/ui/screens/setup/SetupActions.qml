@@ -21,13 +21,13 @@ RowLayout {
         objectName: "addPlayerButton"
         text: root.l10n.t("add_player")
         glyph: Icons.personAdd
-        fill: "#FF1E88E5"
+        fill: Theme.addPlayerButton
         onClicked: root.addRequested()
     }
     ActionButton {
         objectName: "playButton"
         text: root.l10n.t("play")
-        fill: Theme.green700
+        fill: Theme.primary
         bold: true
         onClicked: root.playRequested()
     }
@@ -36,7 +36,7 @@ RowLayout {
         objectName: "exitButton"
         text: root.l10n.t("exit")
         glyph: Icons.exitToApp
-        fill: "#FFE53935"
+        fill: Theme.danger
         onClicked: root.exitRequested()
     }
 
@@ -62,12 +62,12 @@ RowLayout {
                 visible: action.glyph !== ""
                 icon: action.glyph
                 size: 20
-                color: "white"
+                color: Theme.onColor
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: action.text
-                color: "white"
+                color: Theme.onColor
                 font.pixelSize: 15
                 font.weight: action.bold ? Font.Black : Font.Medium
                 font.letterSpacing: action.bold ? 1 : 0

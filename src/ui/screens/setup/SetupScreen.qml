@@ -132,7 +132,7 @@ Page {
     }
 
     header: ToolBar {
-        Material.foreground: "white"
+        Material.foreground: Theme.onColor
         RowLayout {
             anchors.fill: parent
             spacing: 0
@@ -228,16 +228,16 @@ Page {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 spacing: 10
-                Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: "#FFBDBDBD" }
-                MaterialIcon { icon: Icons.menuBook; size: 20; color: Theme.green700 }
+                Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.headingLine }
+                MaterialIcon { icon: Icons.menuBook; size: 20; color: Theme.primary }
                 Label {
                     text: root.l10n.t("instructions_title")
                     font.pixelSize: 14
                     font.bold: true
                     font.letterSpacing: 1.5
-                    color: Theme.green700
+                    color: Theme.primary
                 }
-                Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: "#FFBDBDBD" }
+                Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.headingLine }
             }
 
             InstructionPicture {

@@ -17,7 +17,7 @@ RowLayout {
         Layout.preferredWidth: 140
         text: bar.l10n.t(bar.modelData.key)
         font.pixelSize: 12
-        color: Theme.nearBlack
+        color: Theme.textPrimary
         elide: Text.ElideRight
     }
     Item {
@@ -26,7 +26,7 @@ RowLayout {
         Rectangle {
             anchors.fill: parent
             radius: 7
-            color: "#FFEEEEEE"
+            color: Theme.statsBarTrack
         }
         Rectangle {
             objectName: "categoryBar"
@@ -42,6 +42,6 @@ RowLayout {
         horizontalAlignment: Text.AlignRight
         text: Math.round(bar.modelData.share * 100) + " %"
         font.pixelSize: 12
-        color: Theme.darkGrey
+        color: Theme.textMuted
     }
 }

@@ -33,9 +33,9 @@ AppItemDelegate {
 
     background: Rectangle {
         radius: 14
-        color: row.down ? "#FFE8F5E9" : "white"
+        color: row.down ? Theme.primaryContainer : Theme.surface
         border.width: row.visualFocus ? 2 : 1
-        border.color: row.visualFocus ? Theme.green700 : "#1F000000"
+        border.color: row.visualFocus ? Theme.primary : Theme.cardOutline
     }
 
     contentItem: RowLayout {
@@ -45,13 +45,13 @@ AppItemDelegate {
             implicitWidth: 36
             implicitHeight: 36
             radius: 18
-            color: row.index === 0 ? "#FFFFD600" : Theme.green700
+            color: row.index === 0 ? Theme.statsFirstPlace : Theme.primary
             Label {
                 anchors.centerIn: parent
                 text: String(row.index + 1)
                 font.pixelSize: 16
                 font.bold: true
-                color: row.index === 0 ? Theme.nearBlack : "white"
+                color: row.index === 0 ? Theme.textPrimary : Theme.onColor
             }
         }
         ColumnLayout {
@@ -65,7 +65,7 @@ AppItemDelegate {
                 horizontalAlignment: Text.AlignLeft // right-to-left names too
                 font.pixelSize: 18
                 font.bold: true
-                color: Theme.green900
+                color: Theme.primaryDark
                 elide: Text.ElideRight
             }
             StatisticsFigures {
@@ -78,7 +78,7 @@ AppItemDelegate {
         MaterialIcon {
             Layout.alignment: Qt.AlignVCenter
             icon: Icons.chevronRight
-            color: Theme.darkGrey
+            color: Theme.textMuted
         }
     }
 }

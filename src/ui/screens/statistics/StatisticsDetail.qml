@@ -50,7 +50,7 @@ Drawer {
     }
 
     background: Rectangle {
-        color: "white"
+        color: Theme.surface
         radius: 20
     }
 
@@ -84,14 +84,14 @@ Drawer {
                     horizontalAlignment: Text.AlignLeft // right-to-left names too
                     font.pixelSize: 22
                     font.bold: true
-                    color: Theme.green900
+                    color: Theme.primaryDark
                     elide: Text.ElideRight
                 }
                 IconToolButton {
                     objectName: "detailClose"
                     text: detailSheet.l10n.t("close")
                     glyph: Icons.close
-                    iconColor: Theme.darkGrey
+                    iconColor: Theme.textMuted
                     id: detailClose
                     onClicked: {
                         if (detailClose.focusReason !== Qt.MouseFocusReason)
@@ -111,7 +111,7 @@ Drawer {
                 text: detailSheet.l10n.t("stats_trend")
                 font.pixelSize: 15
                 font.bold: true
-                color: Theme.green800
+                color: Theme.primaryStrong
             }
             TrendPlot {
                 id: trend
@@ -132,14 +132,14 @@ Drawer {
                     text: trend.games.length > 0 ? detailSheet.l10n.formatDate(trend.games[0].date) : ""
                     textFormat: Text.PlainText
                     font.pixelSize: 11
-                    color: Theme.darkGrey
+                    color: Theme.textMuted
                 }
                 Label {
                     visible: trend.games.length > 1
                     text: trend.games.length > 1 ? detailSheet.l10n.formatDate(trend.games[trend.games.length - 1].date) : ""
                     textFormat: Text.PlainText
                     font.pixelSize: 11
-                    color: Theme.darkGrey
+                    color: Theme.textMuted
                 }
             }
 
@@ -148,7 +148,7 @@ Drawer {
                 text: detailSheet.l10n.t("stats_shots")
                 font.pixelSize: 15
                 font.bold: true
-                color: Theme.green800
+                color: Theme.primaryStrong
             }
             Repeater {
                 objectName: "categoryBars"

@@ -46,7 +46,7 @@ GridLayout {
             textFormat: Text.PlainText
             font.pixelSize: 13
             font.bold: cell.isValue
-            color: cell.isValue ? Theme.nearBlack : Theme.darkGrey
+            color: cell.isValue ? Theme.textPrimary : Theme.textMuted
             elide: Text.ElideRight
         }
     }

@@ -33,11 +33,11 @@ Page {
     Component.onCompleted: players.load()
 
     background: Rectangle {
-        color: "#FFF0F7F1"
+        color: Theme.pageBackground
     }
 
     header: ToolBar {
-        Material.foreground: "white"
+        Material.foreground: Theme.onColor
         RowLayout {
             anchors.fill: parent
             spacing: 0
@@ -77,13 +77,13 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             icon: Icons.emojiEvents
             size: 64
-            color: Theme.green500
+            color: Theme.primaryLight
         }
         Label {
             Layout.fillWidth: true
             text: root.l10n.t("stats_empty")
             font.pixelSize: 16
-            color: Theme.darkGrey
+            color: Theme.textMuted
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }

@@ -36,14 +36,14 @@ Canvas {
         const yAt = score => top + (score - low) / span * h;
 
         ctx.font = "11px Roboto";
-        ctx.fillStyle = "#FF616161";
+        ctx.fillStyle = Theme.textMuted;
         ctx.textAlign = "right";
         ctx.textBaseline = "middle";
         for (const value of [low, 0, high]) {
             ctx.fillText(HistoryFormat.formatScore(value), left - 6, yAt(value));
         }
         // The zero line.
-        ctx.strokeStyle = "#33000000";
+        ctx.strokeStyle = Theme.trendZeroLine;
         ctx.lineWidth = 1;
         ctx.beginPath();
         ctx.moveTo(left, yAt(0));
@@ -58,7 +58,7 @@ Canvas {
         const points = plot._grouped
             ? plot.trend.map(point => ({ x: xAt((point.first + point.last) / 2), y: yAt(point.score) }))
             : plot.games.map((game, i) => ({ x: xAt(i), y: yAt(game.score) }));
-        ctx.strokeStyle = Theme.green700;
+        ctx.strokeStyle = Theme.primary;
         ctx.lineWidth = 2;
         ctx.lineJoin = "round";
         ctx.beginPath();
@@ -69,7 +69,7 @@ Canvas {
                 ctx.lineTo(point.x, point.y);
         });
         ctx.stroke();
-        ctx.fillStyle = Theme.green900;
+        ctx.fillStyle = Theme.primaryDark;
         const radius = points.length > 60 ? 1.5 : (plot._grouped ? 2 : 3);
         for (const point of points) {
             ctx.beginPath();
