@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import MarrowbyTrevanto
+import "figures.js" as Figures
 
 // One player's row: rank, name and the figures; a click opens the detail.
 AppItemDelegate {
@@ -21,13 +22,16 @@ AppItemDelegate {
     required property int waterShots
     required property int playoffsPlayed
 
+    readonly property string winsText: Figures.winsText(row.l10n, row)
+    readonly property string averageText: HistoryFormat.formatAverage(row.average, row.l10n)
+
     // byKeyboard: the row was reached by the keyboard, not clicked.
     signal detailRequested(bool byKeyboard)
 
     padding: 14
     focusPolicy: Qt.StrongFocus
-    Accessible.name: row.name + ", " + row.l10n.t("stats_wins") + " " + figures.winsText + ", "
-        + row.l10n.t("stats_average") + " " + figures.averageText
+    Accessible.name: row.name + ", " + row.l10n.t("stats_wins") + " " + row.winsText + ", "
+        + row.l10n.t("stats_average") + " " + row.averageText
     // A row focused by a click was clicked; one focused otherwise was reached by the keyboard.
     onClicked: row.detailRequested(row.focusReason !== Qt.MouseFocusReason)
 
@@ -69,7 +73,6 @@ AppItemDelegate {
                 elide: Text.ElideRight
             }
             StatisticsFigures {
-                id: figures
                 Layout.fillWidth: true
                 l10n: row.l10n
                 player: row

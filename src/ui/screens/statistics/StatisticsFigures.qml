@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import MarrowbyTrevanto
+import "figures.js" as Figures
 
 // One player's figures as label and value pairs, two columns; the same in a
 // row of the list and in the detail. Each cell holds its own text, so new
@@ -15,15 +16,10 @@ GridLayout {
 
     readonly property bool _ready: figures.player !== null && figures.player !== undefined
                                    && figures.player.gamesPlayed !== undefined
-    readonly property string winsText: !figures._ready ? ""
-        : figures.player.playoffWins > 0
-          ? figures.player.gamesWon + " (" + figures.l10n.t("stats_playoff_wins").arg(figures.player.playoffWins) + ")"
-          : String(figures.player.gamesWon)
-    readonly property string averageText: figures._ready ? HistoryFormat.formatAverage(figures.player.average, figures.l10n) : ""
     readonly property var entries: !figures._ready ? [] : [
         [figures.l10n.t("stats_games"), String(figures.player.gamesPlayed)],
-        [figures.l10n.t("stats_wins"), figures.winsText],
-        [figures.l10n.t("stats_average"), figures.averageText],
+        [figures.l10n.t("stats_wins"), Figures.winsText(figures.l10n, figures.player)],
+        [figures.l10n.t("stats_average"), HistoryFormat.formatAverage(figures.player.average, figures.l10n)],
         [figures.l10n.t("stats_best"), figures.player.bestScoreText + "  " + figures.l10n.formatDate(figures.player.bestDate)],
         [figures.l10n.t("stats_holes_in_one"), String(figures.player.holesInOne)],
         [figures.l10n.t("stats_water"), String(figures.player.waterShots)],
