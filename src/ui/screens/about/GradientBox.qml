@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Qt5Compat.GraphicalEffects
+import MarrowbyTrevanto
 
 // A rounded box filled with a top-left to bottom-right gradient.
 Item {
