@@ -14,6 +14,11 @@ QtObject {
         return assetRoot + name;
     }
 
+    // A colour of the theme at another opacity (alpha 0 to 255).
+    function withAlpha(c: color, alpha: int): color {
+        return Qt.rgba(c.r, c.g, c.b, alpha / 255);
+    }
+
     // ---- General roles ----------------------------------------------------
 
     readonly property color transparent: "transparent"
@@ -27,6 +32,8 @@ QtObject {
     readonly property color textSecondary: "#8A000000"
     readonly property color textHint: "#73000000"
     readonly property color textDisabled: "#FFBDBDBD"
+    // Explanations under a heading.
+    readonly property color textMuted: "#FF616161"
     // Text, icons and focus rings on a coloured or dark fill.
     readonly property color onColor: "#FFFFFFFF"
     readonly property color onColorSecondary: "#B3FFFFFF"
@@ -40,6 +47,9 @@ QtObject {
     // Shadows of texts and pictures drawn over photographs.
     readonly property color textShadow: "#DE000000"
     readonly property color deepShadow: "#FF000000"
+    // Drop shadows of raised controls: resting, and raised higher (the chosen one).
+    readonly property color elevationLow: "#26000000"
+    readonly property color elevationHigh: "#40000000"
 
     // The application's greens.
     readonly property color primary: "#FF388E3C"
@@ -93,17 +103,6 @@ QtObject {
 
     // ---- Game screen: the regular scheme and the playoff scheme -----------
 
-    component GameScheme: QtObject {
-        required property color titleBar
-        required property color headerStart
-        required property color headerEnd
-        required property color headerShadow
-        required property color headerScore
-        required property color chevron
-        required property color historyBorder
-        required property color historyFooter
-        required property color historyFooterText
-    }
     readonly property GameScheme regular: GameScheme {
         titleBar: theme.primaryLight
         headerStart: "#FF388E3C"
@@ -249,6 +248,7 @@ QtObject {
     readonly property color winnerPlayoffTag: "#FFE64A19"
     readonly property color winnerPlayoffTagBorder: "#FFFF8A65"
     readonly property color furtherPlaceText: "#8AFFFFFF"
+    readonly property color winnerDivider: "#26FFFFFF"
     // The podium: first, second and third place.
     readonly property var podiumRank: ["#FFFFD700", "#FFB0BEC5", "#FFBF8970"]
     readonly property var podiumColumn: ["#D9FFD700", "#D9B0BEC5", "#D9BF8970"]
@@ -256,11 +256,6 @@ QtObject {
     readonly property var confettiCorners: ["#FFFFEB3B", "#FFFFFFFF", "#FFB2FF59", "#FFFF9800", "#FFE91E63",
                                             "#FF00BCD4"]
     readonly property var confettiCentre: ["#FFFFEB3B", "#FFFFFFFF", "#FF69F0AE", "#FFFF9800", "#FFFFC107"]
-
-    // ---- Language screen ---------------------------------------------------
-
-    readonly property color languageShadow: "#26000000"
-    readonly property color languageShadowCurrent: "#40000000"
 
     // ---- Names kept while the remaining screens move to role names --------
     readonly property color green500: "#FF4CAF50"
