@@ -35,7 +35,7 @@ PlainButton {
             implicitWidth: 40
             implicitHeight: 40
             radius: 12
-            color: Theme.tint(tile.accent, 31 / 255)
+            color: Theme.withAlpha(tile.accent, 31)
             MaterialIcon {
                 anchors.centerIn: parent
                 icon: tile.glyph

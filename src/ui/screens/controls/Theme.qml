@@ -273,13 +273,8 @@ QtObject {
 
     // ---- History, statistics, setup and about screens ---------------------
 
-    // A theme colour at another opacity (tints and borders drawn from one colour).
-    function tint(base: color, alpha: real): color {
-        return Qt.rgba(base.r, base.g, base.b, alpha);
-    }
     // Secondary text that may fade further: grey at 38 %.
     readonly property color textFaint: "#61000000"
-    readonly property color textMuted: "#FF616161"
     // Text at 38 % on a dark or coloured fill.
     readonly property color onColorFaint: "#61FFFFFF"
     // Exit buttons and delete actions on the light screens.
@@ -358,7 +353,6 @@ QtObject {
     readonly property color trendZeroLine: "#33000000"
 
     // Setup.
-    readonly property color cardShadowSoft: "#26000000"
     readonly property color addPlayerButton: "#FF1E88E5"
     readonly property color stepperFill: "#FFF1F8E9"
     readonly property color headingLine: "#FFBDBDBD"

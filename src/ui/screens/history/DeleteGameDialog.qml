@@ -5,22 +5,15 @@ import MarrowbyTrevanto
 
 // Asks before a game goes: only "Delete" accepts; Cancel, a click outside and
 // Escape leave the game.
-Dialog {
+CenteredDialog {
     id: root
     objectName: "deleteDialog"
     required property AppLocalizations l10n
     // The card whose game would go.
     property int index: -1
 
-    modal: true
-    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     title: root.l10n.t("delete_game_title")
-
-    PopupAccessibleName {
-        popup: root
-        name: root.title
-    }
 
     background: Rectangle {
         radius: 20

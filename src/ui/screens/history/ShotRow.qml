@@ -93,9 +93,9 @@ Rectangle {
             implicitWidth: Math.max(48, pointsText.implicitWidth + 20)
             implicitHeight: pointsText.implicitHeight + 8
             radius: 10
-            color: Theme.tint(tone, 26 / 255)
+            color: Theme.withAlpha(tone, 26)
             border.width: 1
-            border.color: Theme.tint(tone, 77 / 255)
+            border.color: Theme.withAlpha(tone, 77)
             Label {
                 id: pointsText
                 objectName: "shotPoints"

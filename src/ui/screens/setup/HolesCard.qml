@@ -33,7 +33,7 @@ Rectangle {
         verticalOffset: 1
         radius: 6
         samples: 13
-        color: Theme.cardShadowSoft
+        color: Theme.elevationLow
     }
 
     RowLayout {

@@ -78,7 +78,7 @@ Rectangle {
             width: 34
             height: 34
             radius: 8
-            color: Theme.tint(stepRow.tint, 26 / 255)
+            color: Theme.withAlpha(stepRow.tint, 26)
             MaterialIcon {
                 anchors.centerIn: parent
                 icon: stepRow.glyph

@@ -33,7 +33,7 @@ RowLayout {
             width: parent.width * bar.modelData.share
             height: parent.height
             radius: 7
-            color: ScoringButtons.button(bar.modelData.key).colour
+            color: Theme.toneColor(ScoringButtons.button(bar.modelData.key).tone)
         }
     }
     Label {
