@@ -16,14 +16,14 @@ RowLayout {
 
     spacing: 8
 
-    ActionButton {
+    SetupButton {
         objectName: "addPlayerButton"
         text: root.l10n.t("add_player")
         glyph: Icons.personAdd
         fill: Theme.addPlayerButton
         onClicked: root.addRequested()
     }
-    ActionButton {
+    SetupButton {
         objectName: "playButton"
         text: root.l10n.t("play")
         fill: Theme.primary
@@ -31,7 +31,7 @@ RowLayout {
         onClicked: root.playRequested()
     }
     Item { Layout.fillWidth: true }
-    ActionButton {
+    SetupButton {
         objectName: "exitButton"
         text: root.l10n.t("exit")
         glyph: Icons.exitToApp
@@ -39,7 +39,7 @@ RowLayout {
         onClicked: root.exitRequested()
     }
 
-    component ActionButton: AppButton {
+    component SetupButton: AppButton {
         id: action
         property string glyph
         property color fill
