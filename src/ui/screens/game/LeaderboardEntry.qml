@@ -144,7 +144,10 @@ Column {
                     model: entry.shots
                     delegate: ShotLine {
                         objectName: "shotLine" + index
+                        l10n: entry.l10n
+                        isPlayoff: entry.isPlayoff
                         player: entry.player
+                        onCorrectionRequested: (player, k) => entry.correctionRequested(player, k)
                     }
                 }
                 PlainButton {
