@@ -17,11 +17,6 @@ using JsonValue::intValue;
 using JsonValue::textValue;
 
 namespace {
-const QString green = u"#ff388e3c"_s;
-const QString neutral = u"#8a000000"_s;
-const QString red = u"#ffe53935"_s;
-const QString orange = u"#fff57c00"_s;
-
 const Json *member(const Json &object, const char *key)
 {
     if (!object.is_object())
@@ -49,32 +44,21 @@ QString formatDuration(int seconds, const QString &minuteUnit)
         + QStringLiteral("%1").arg(qlonglong(total % 60), 2, 10, QChar(u'0')) + u's';
 }
 
-QString scoreColor(int score)
+Tone::Value scoreTone(int score)
 {
-    return score < 0 ? green : score == 0 ? neutral : red;
+    return score < 0 ? Tone::Good : score == 0 ? Tone::Neutral : Tone::Bad;
 }
 
-QString shotColor(int points)
+Tone::Value shotTone(int points)
 {
-    if (points < 0)
-        return green;
-    if (points == 0)
-        return neutral;
-    return points == 1 ? orange : red;
+    return points == 1 ? Tone::Warning : scoreTone(points);
 }
 
 RankLook rankIconData(int rank)
 {
-    switch (rank) {
-    case 0:
-        return {u"#ffffb300"_s, u"trophy"_s};
-    case 1:
-        return {u"#ff78909c"_s, u"trophy"_s};
-    case 2:
-        return {u"#ffbf8970"_s, u"trophy"_s};
-    default:
-        return {u"#42000000"_s, u"personOutline"_s};
-    }
+    if (rank >= 0 && rank <= 2)
+        return {rank, u"trophy"_s};
+    return {3, u"personOutline"_s};
 }
 
 QString playerCountText(int players, const QString &playerWord)
@@ -112,14 +96,14 @@ QVariantMap playerDetail(const Json &entry)
                 {u"playoff"_s, playoff},
                 {u"playoffTag"_s, u"Playoff "_s + QString::number(playoffShot && playoffShot->is_number() ? intValue(playoffShot) : 1)},
                 {u"pointsText"_s, formatShotPoints(points)},
-                {u"pointsColor"_s, shotColor(points)},
+                {u"pointsTone"_s, int(shotTone(points))},
             });
         }
     }
     return {{u"name"_s, textValue(member(entry, "name"))},
             {u"score"_s, score},
             {u"scoreText"_s, formatScore(score)},
-            {u"scoreColor"_s, scoreColor(score)},
+            {u"scoreTone"_s, int(scoreTone(score))},
             {u"rowCount"_s, rows.size()},
             {u"rows"_s, rows}};
 }
@@ -139,7 +123,7 @@ QString HistoryFormatter::formatAverage(double average, AppLocalizations *string
 QVariantMap HistoryFormatter::rankIconData(int rank) const
 {
     const HistoryFormat::RankLook look = HistoryFormat::rankIconData(rank);
-    return {{u"color"_s, look.color}, {u"icon"_s, look.icon}};
+    return {{u"place"_s, look.place}, {u"icon"_s, look.icon}};
 }
 
 QString HistoryFormatter::playerCountText(int players, AppLocalizations *strings) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "application/tone.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -9,18 +11,20 @@
 class AppLocalizations;
 
 // How the history screen writes scores, durations, counts and rank marks.
-// Colours are "#AARRGGBB" texts so the rules stay in Qt Core.
+// What a value means is a tone; the screens give it its colour.
 namespace HistoryFormat {
 
 QString formatScore(int score);
 // The points of one shot: signed from 0 up ("+0"), bare below.
 QString formatShotPoints(int points);
 QString formatDuration(int seconds, const QString &minuteUnit);
-QString scoreColor(int score);
-QString shotColor(int points);
+// Below 0 good, 0 neutral, above 0 bad.
+Tone::Value scoreTone(int score);
+// As a score, but +1 is a warning of its own.
+Tone::Value shotTone(int points);
 struct RankLook
 {
-    QString color;
+    int place; // 0, 1, 2 for the three trophies, 3 for everyone else
     QString icon; // "trophy" or "personOutline"
 };
 RankLook rankIconData(int rank);
@@ -31,7 +35,7 @@ QString holeCountText(int holes, const QString &holeWord, const QString &holesWo
 int cardHoles(int totalRounds, int winnerShots);
 
 
-// One player entry for the detail sheet: name, score, scoreText, scoreColor,
+// One player entry for the detail sheet: name, score, scoreText, scoreTone,
 // rowCount and rows, the history in the reverse of its stored order.
 QVariantMap playerDetail(const nlohmann::ordered_json &entry);
 
@@ -47,9 +51,9 @@ public:
 
     Q_INVOKABLE QString formatScore(int score) const { return HistoryFormat::formatScore(score); }
     Q_INVOKABLE QString formatDuration(int seconds, AppLocalizations *strings) const;
-    Q_INVOKABLE QString scoreColor(int score) const { return HistoryFormat::scoreColor(score); }
-    Q_INVOKABLE QString shotColor(int points) const { return HistoryFormat::shotColor(points); }
-    // {color, icon}
+    Q_INVOKABLE Tone::Value scoreTone(int score) const { return HistoryFormat::scoreTone(score); }
+    Q_INVOKABLE Tone::Value shotTone(int points) const { return HistoryFormat::shotTone(points); }
+    // {place, icon}
     Q_INVOKABLE QVariantMap rankIconData(int rank) const;
     Q_INVOKABLE QString playerCountText(int players, AppLocalizations *strings) const;
     Q_INVOKABLE QString holeCountText(int holes, AppLocalizations *strings) const;

@@ -1,5 +1,7 @@
 #include "scoringbuttons.h"
 
+#include "application/tone.h"
+
 #include "domain/playerlist.h"
 #include "domain/pointstable.h"
 
@@ -13,28 +15,22 @@ namespace {
 struct Look
 {
     const char16_t *key;
-    quint32 colour; // 0xAARRGGBB
+    Tone::Value tone;
     const char16_t *image;
-    quint32 flagColour; // 0: no marker
+    Tone::Value flagTone; // None: no marker
     int flagSize;
 };
 
 constexpr Look looks[] = {
-    {u"fairway", 0xFF90A4AE, u"fairway.png", 0, 16},
-    {u"bunker", 0xFFFF6F00, u"bunker.png", 0, 16},
-    {u"water", 0xFFD32F2F, u"lac.png", 0, 16},
-    {u"green_flag", 0xFF00C853, u"green1.png", 0xFF4CAF50, 16},
-    {u"green_yellow", 0xFFFFD600, u"green2.png", 0xFFFFEB3B, 24},
-    {u"green_orange", 0xFFFF6F00, u"green3.png", 0xFFFF9800, 32},
-    {u"green_out", 0xFF78909C, u"green4.png", 0, 16},
-    {u"hole_in_one", 0xFFFFD600, u"hole_in_one.png", 0, 16},
+    {u"fairway", Tone::Neutral, u"fairway.png", Tone::None, 16},
+    {u"bunker", Tone::Warning, u"bunker.png", Tone::None, 16},
+    {u"water", Tone::Bad, u"lac.png", Tone::None, 16},
+    {u"green_flag", Tone::Good, u"green1.png", Tone::InnerCircle, 16},
+    {u"green_yellow", Tone::Best, u"green2.png", Tone::MiddleCircle, 24},
+    {u"green_orange", Tone::Warning, u"green3.png", Tone::OuterCircle, 32},
+    {u"green_out", Tone::Muted, u"green4.png", Tone::None, 16},
+    {u"hole_in_one", Tone::Best, u"hole_in_one.png", Tone::None, 16},
 };
-
-// A colour as QML reads it: "#AARRGGBB".
-QString colourText(quint32 argb)
-{
-    return u'#' + QString::number(argb, 16).rightJustified(8, u'0').toUpper();
-}
 
 } // namespace
 
@@ -54,9 +50,9 @@ QVariantMap ScoringButtons::button(const QString &key) const
         {u"points"_s, points},
         {u"badge"_s, formatScore(points)},
         {u"subtitle"_s, subtitle},
-        {u"colour"_s, colourText(look->colour)},
+        {u"tone"_s, int(look->tone)},
         {u"image"_s, QString::fromUtf16(look->image)},
-        {u"flagColour"_s, colourText(look->flagColour)},
+        {u"flagTone"_s, int(look->flagTone)},
         {u"flagSize"_s, look->flagSize},
     };
 }

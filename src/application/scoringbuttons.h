@@ -5,7 +5,7 @@
 
 // What the scoring buttons show for each category of the points table: the
 // points a press records, the badge and subtitle written from them, the
-// category colour, the picture and the flag-circle marker. The screens hold
+// category's tone, the picture and the flag-circle marker. The screens hold
 // no point value of their own.
 class ScoringButtons : public QObject
 {
@@ -14,7 +14,8 @@ class ScoringButtons : public QObject
 public:
     using QObject::QObject;
 
-    // Keys: points, badge, subtitle, colour, image, flagColour, flagSize.
+    // Keys: points, badge, subtitle, tone, image, flagTone, flagSize
+    // (tones are Tone::Value numbers).
     // An unknown key gives an empty map.
     Q_INVOKABLE QVariantMap button(const QString &key) const;
 };

@@ -33,7 +33,7 @@ ApplicationWindow {
     // Shown once the first screen is whole (see AppSetup::showWhenReady).
     readonly property bool ready: shell.ready
     // The welcome screen's own green, should any part of the window be drawn before it.
-    color: Theme.greenDeepest
+    color: Theme.welcomeBackground
 
     AppShell {
         id: shell

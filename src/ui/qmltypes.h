@@ -13,6 +13,7 @@
 #include "domain/playerlist.h"
 #include "application/scoringbuttons.h"
 #include "application/shotchoicemodel.h"
+#include "application/tone.h"
 #include "application/statisticsmodel.h"
 #include "application/unfinishedgameoffer.h"
 #include "application/winnerboard.h"
@@ -89,6 +90,13 @@ struct ScoringButtonsForeign
     QML_NAMED_ELEMENT(ScoringButtons)
     QML_SINGLETON
 };
+
+// Tone.Good, Tone.Bad, ...: what a value means; Theme.toneColor gives its colour.
+namespace ToneForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(Tone)
+QML_NAMED_ELEMENT(Tone)
+} // namespace ToneForeign
 
 struct PlayerListForeign
 {

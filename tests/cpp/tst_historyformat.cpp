@@ -17,27 +17,29 @@ private Q_SLOTS:
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("score");
         QTest::addColumn<QString>("shotPoints");
-        QTest::addColumn<QString>("scoreColor");
-        QTest::addColumn<QString>("shotColor");
-        QTest::newRow("-12") << -12 << u"-12"_s << u"-12"_s << u"#ff388e3c"_s << u"#ff388e3c"_s;
-        QTest::newRow("-1") << -1 << u"-1"_s << u"-1"_s << u"#ff388e3c"_s << u"#ff388e3c"_s;
-        QTest::newRow("0") << 0 << u"0"_s << u"+0"_s << u"#8a000000"_s << u"#8a000000"_s;
-        QTest::newRow("1") << 1 << u"+1"_s << u"+1"_s << u"#ffe53935"_s << u"#fff57c00"_s;
-        QTest::newRow("2") << 2 << u"+2"_s << u"+2"_s << u"#ffe53935"_s << u"#ffe53935"_s;
+        QTest::addColumn<Tone::Value>("scoreTone");
+        QTest::addColumn<Tone::Value>("shotTone");
+        QTest::newRow("-12") << -12 << u"-12"_s << u"-12"_s << Tone::Good << Tone::Good;
+        QTest::newRow("-1") << -1 << u"-1"_s << u"-1"_s << Tone::Good << Tone::Good;
+        QTest::newRow("0") << 0 << u"0"_s << u"+0"_s << Tone::Neutral << Tone::Neutral;
+        QTest::newRow("1") << 1 << u"+1"_s << u"+1"_s << Tone::Bad << Tone::Warning;
+        QTest::newRow("2") << 2 << u"+2"_s << u"+2"_s << Tone::Bad << Tone::Bad;
+        QTest::newRow("int max") << std::numeric_limits<int>::max() << u"+2147483647"_s << u"+2147483647"_s
+                                 << Tone::Bad << Tone::Bad;
         QTest::newRow("int min") << std::numeric_limits<int>::min() << u"-2147483648"_s << u"-2147483648"_s
-                                 << u"#ff388e3c"_s << u"#ff388e3c"_s;
+                                 << Tone::Good << Tone::Good;
     }
     void scores()
     {
         QFETCH(QString, score);
         QFETCH(QString, shotPoints);
-        QFETCH(QString, scoreColor);
-        QFETCH(QString, shotColor);
+        QFETCH(Tone::Value, scoreTone);
+        QFETCH(Tone::Value, shotTone);
         QFETCH(int, value);
         QCOMPARE(HistoryFormat::formatScore(value), score);
         QCOMPARE(HistoryFormat::formatShotPoints(value), shotPoints);
-        QCOMPARE(HistoryFormat::scoreColor(value), scoreColor);
-        QCOMPARE(HistoryFormat::shotColor(value), shotColor);
+        QCOMPARE(HistoryFormat::scoreTone(value), scoreTone);
+        QCOMPARE(HistoryFormat::shotTone(value), shotTone);
     }
 
     void duration_data()
@@ -65,21 +67,21 @@ private Q_SLOTS:
     void rankIconData_data()
     {
         QTest::addColumn<int>("rank");
-        QTest::addColumn<QString>("color");
+        QTest::addColumn<int>("place");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("0") << 0 << u"#ffffb300"_s << u"trophy"_s;
-        QTest::newRow("1") << 1 << u"#ff78909c"_s << u"trophy"_s;
-        QTest::newRow("2") << 2 << u"#ffbf8970"_s << u"trophy"_s;
-        QTest::newRow("3") << 3 << u"#42000000"_s << u"personOutline"_s;
-        QTest::newRow("-1") << -1 << u"#42000000"_s << u"personOutline"_s;
+        QTest::newRow("0") << 0 << 0 << u"trophy"_s;
+        QTest::newRow("1") << 1 << 1 << u"trophy"_s;
+        QTest::newRow("2") << 2 << 2 << u"trophy"_s;
+        QTest::newRow("3") << 3 << 3 << u"personOutline"_s;
+        QTest::newRow("-1") << -1 << 3 << u"personOutline"_s;
     }
     void rankIconData()
     {
-        QFETCH(QString, color);
+        QFETCH(int, place);
         QFETCH(QString, icon);
         QFETCH(int, rank);
         const QVariantMap look = HistoryFormatter().rankIconData(rank);
-        QCOMPARE(look.value(u"color"_s).toString(), color);
+        QCOMPARE(look.value(u"place"_s).toInt(), place);
         QCOMPARE(look.value(u"icon"_s).toString(), icon);
     }
 
@@ -166,7 +168,9 @@ private Q_SLOTS:
         QCOMPARE(first.value(u"pointsText"_s).toString(), u"-1"_s);
         QVERIFY(!rows.at(1).toMap().value(u"playoff"_s).toBool());
         QCOMPARE(rows.at(1).toMap().value(u"pointsText"_s).toString(), u"+0"_s);
-        QCOMPARE(rows.at(5).toMap().value(u"pointsColor"_s).toString(), u"#ffe53935"_s);
+        QCOMPARE(rows.at(5).toMap().value(u"pointsTone"_s).toInt(), int(Tone::Bad));
+        QCOMPARE(rows.at(1).toMap().value(u"pointsTone"_s).toInt(), int(Tone::Neutral));
+        QCOMPARE(detail.value(u"scoreTone"_s).toInt(), int(Tone::Bad));
     }
 
     void playerDetailOddEntries_data()

@@ -1,4 +1,5 @@
 #include "application/scoringbuttons.h"
+#include "application/tone.h"
 
 #include <QTest>
 
@@ -16,17 +17,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("points");
         QTest::addColumn<QString>("badge");
         QTest::addColumn<QString>("subtitle");
-        QTest::addColumn<QString>("colour");
+        QTest::addColumn<int>("tone");
+        QTest::addColumn<int>("flagTone");
         QTest::addColumn<int>("flagSize");
-        QTest::newRow("fairway") << u"fairway"_s << 0 << u"0"_s << u"0 point"_s << u"#FF90A4AE"_s << 16;
-        QTest::newRow("bunker") << u"bunker"_s << 1 << u"+1"_s << u"+1 point"_s << u"#FFFF6F00"_s << 16;
-        QTest::newRow("water") << u"water"_s << 2 << u"+2"_s << u"+2 points"_s << u"#FFD32F2F"_s << 16;
-        QTest::newRow("flag circle") << u"green_flag"_s << -4 << u"-4"_s << u"-4 points"_s << u"#FF00C853"_s << 16;
-        QTest::newRow("yellow circle") << u"green_yellow"_s << -3 << u"-3"_s << u"-3 points"_s << u"#FFFFD600"_s << 24;
-        QTest::newRow("orange circle") << u"green_orange"_s << -2 << u"-2"_s << u"-2 points"_s << u"#FFFF6F00"_s << 32;
+        QTest::newRow("fairway") << u"fairway"_s << 0 << u"0"_s << u"0 point"_s << int(Tone::Neutral)
+                                 << int(Tone::None) << 16;
+        QTest::newRow("bunker") << u"bunker"_s << 1 << u"+1"_s << u"+1 point"_s << int(Tone::Warning)
+                                << int(Tone::None) << 16;
+        QTest::newRow("water") << u"water"_s << 2 << u"+2"_s << u"+2 points"_s << int(Tone::Bad) << int(Tone::None) << 16;
+        QTest::newRow("flag circle") << u"green_flag"_s << -4 << u"-4"_s << u"-4 points"_s << int(Tone::Good)
+                                     << int(Tone::InnerCircle) << 16;
+        QTest::newRow("yellow circle") << u"green_yellow"_s << -3 << u"-3"_s << u"-3 points"_s << int(Tone::Best)
+                                       << int(Tone::MiddleCircle) << 24;
+        QTest::newRow("orange circle") << u"green_orange"_s << -2 << u"-2"_s << u"-2 points"_s << int(Tone::Warning)
+                                       << int(Tone::OuterCircle) << 32;
         QTest::newRow("on the green") << u"green_out"_s << -1 << u"-1"_s << u"outside the circles  \u20131 pt"_s
-                                      << u"#FF78909C"_s << 16;
-        QTest::newRow("hole in one") << u"hole_in_one"_s << -8 << u"-8"_s << u"-8 points"_s << u"#FFFFD600"_s << 16;
+                                      << int(Tone::Muted) << int(Tone::None) << 16;
+        QTest::newRow("hole in one") << u"hole_in_one"_s << -8 << u"-8"_s << u"-8 points"_s << int(Tone::Best)
+                                     << int(Tone::None) << 16;
     }
     void button()
     {
@@ -35,7 +43,8 @@ private Q_SLOTS:
         QTEST(shown.value(u"points"_s).toInt(), "points");
         QTEST(shown.value(u"badge"_s).toString(), "badge");
         QTEST(shown.value(u"subtitle"_s).toString(), "subtitle");
-        QTEST(shown.value(u"colour"_s).toString(), "colour");
+        QTEST(shown.value(u"tone"_s).toInt(), "tone");
+        QTEST(shown.value(u"flagTone"_s).toInt(), "flagTone");
         QTEST(shown.value(u"flagSize"_s).toInt(), "flagSize");
     }
 

@@ -128,8 +128,9 @@ Item {
         function test_cardTexts_data() {
             return [
                 { tag: "duration without hours", extra: { durationSeconds: 3725 }, name: "cardDuration", expected: "62m 05s" },
-                { tag: "zero score", extra: { winnerScore: 0 }, name: "cardScore", expected: "0" },
-                { tag: "plus score", extra: { winnerScore: 3 }, name: "cardScore", expected: "+3" },
+                { tag: "zero score", extra: { winnerScore: 0 }, name: "cardScore", expected: "0", color: "#8a000000" },
+                { tag: "plus score", extra: { winnerScore: 3 }, name: "cardScore", expected: "+3", color: "#ffe53935" },
+                { tag: "minus score", extra: { winnerScore: -12 }, name: "cardScore", expected: "-12", color: "#ff388e3c" },
                 { tag: "one hole", extra: { totalRounds: 1 }, name: "holeBadge", expected: "1 hole" },
                 { tag: "no rounds: winner's shots", extra: { totalRounds: 0, winnerShots: 7 }, name: "holeBadge", expected: "7 holes" },
                 { tag: "player count singular", extra: {}, name: "playerBadge", expected: "2 player" },
@@ -140,6 +141,8 @@ Item {
             TestSupport.storeGames([record("Anna", data.extra)]);
             const screen = open();
             compare(text(card(screen, 0), data.name), data.expected);
+            if (data.color)
+                verify(Qt.colorEqual(findChild(card(screen, 0), data.name).color, data.color), data.color);
             verify(!findChild(card(screen, 0), "playoffTag").visible);
         }
 
@@ -293,6 +296,7 @@ Item {
             compare(text(sheet, "sheetName"), "<i>Ben</i>");
             compare(findChild(sheet, "sheetName").textFormat, Text.PlainText);
             compare(text(sheet, "sheetScore"), "-6");
+            verify(Qt.colorEqual(findChild(sheet, "sheetScore").color, "#ff388e3c"));
             verify(!findChild(sheet, "noShotText").visible);
 
             const list = findChild(sheet, "shotList");
@@ -305,7 +309,8 @@ Item {
                         shown.push({
                             shot: text(items[j], "shotNumber"),
                             tag: findChild(items[j], "playoffTag").visible ? text(items[j], "playoffTag") : "",
-                            points: text(items[j], "shotPoints")
+                            points: text(items[j], "shotPoints"),
+                            color: findChild(items[j], "shotPoints").color
                         });
             }
             compare(shown.map(row => row.shot), ["10", "1", "2", "3", "4", "5", "6", "7", "8", "9"]);
@@ -313,6 +318,9 @@ Item {
             compare(shown[1].tag, "");
             compare(shown[0].points, "-8");
             compare(shown[5].points, "+1");
+            // The history's own shot colours: green below 0, orange for +1.
+            verify(Qt.colorEqual(shown[0].color, "#ff388e3c"));
+            verify(Qt.colorEqual(shown[5].color, "#fff57c00"));
 
             // Closing writes nothing to the log: not a warning, not an error.
             TestSupport.startLogCapture();

@@ -1,13 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import MarrowbyTrevanto
 
 // A title-bar button showing one icon; its text is the tooltip and the name
 // screen readers announce.
 ToolButton {
     id: root
     property string glyph
-    property color iconColor: "white"
+    property color iconColor: Theme.onColor
     property real iconSize: 24
 
     display: AbstractButton.IconOnly

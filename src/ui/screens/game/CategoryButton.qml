@@ -3,7 +3,7 @@ import QtQuick
 import MarrowbyTrevanto
 
 // The scoring button of one category of the points table: its points, badge,
-// subtitle, colour, picture and flag marker come from the table's owner.
+// subtitle, tone, picture and flag marker come from the table's owner.
 SportButton {
     id: root
     required property string category
@@ -14,9 +14,9 @@ SportButton {
 
     subtitle: root.look.subtitle
     imagePath: root.look.image
-    tint: root.look.colour
+    tint: Theme.toneColor(root.look.tone)
     badge: root.look.badge
-    flagColor: root.look.flagColour
+    flagColor: Theme.toneColor(root.look.flagTone)
     flagSize: root.look.flagSize
     onClicked: root.scored(root.look.points)
 }

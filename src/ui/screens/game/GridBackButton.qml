@@ -17,14 +17,14 @@ PlainButton {
             anchors.bottomMargin: -4
             glowRadius: 5
             cornerRadius: 14 + 5
-            color: "#78C8E6C9"
+            color: Theme.gridBackGlow
         }
         Rectangle {
             anchors.fill: parent
             radius: 14
-            color: "white"
+            color: Theme.surface
             border.width: root.visualFocus ? 3 : 1.5
-            border.color: root.visualFocus ? "#FF2E7D32" : "#FF81C784"
+            border.color: root.visualFocus ? Theme.primaryStrong : Theme.primarySoftBorder
         }
     }
     contentItem: Item {
@@ -36,18 +36,18 @@ PlainButton {
                 width: 32
                 height: 32
                 radius: 16
-                color: "#FF2E7D32"
+                color: Theme.primaryStrong
                 MaterialIcon {
                     anchors.centerIn: parent
                     icon: Icons.arrowBack
                     size: 18
-                    color: "white"
+                    color: Theme.onColor
                 }
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.text.toUpperCase()
-                color: "#FF2E7D32"
+                color: Theme.primaryStrong
                 font.pixelSize: 14
                 font.weight: Font.ExtraBold
                 font.letterSpacing: 1.5

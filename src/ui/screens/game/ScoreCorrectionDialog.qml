@@ -9,7 +9,7 @@ import MarrowbyTrevanto
 // overlay; set `shot` and `previousPoints`, then open(). Only Confirm with a
 // different choice says `corrected`; Cancel, a click outside, Escape or a
 // close() from the game screen change nothing.
-Dialog {
+CenteredDialog {
     id: root
     objectName: "scoreCorrectionDialog"
     required property AppLocalizations localizations
@@ -38,21 +38,9 @@ Dialog {
             root.corrected(points);
     }
 
-    modal: true
-    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    // Whole pixels: a fractional position smears the edges of the shadow layer.
-    width: Math.round(Math.min(Math.max(root.implicitWidth, 320), (root.parent ? root.parent.width : 424) - 48))
-    x: Math.round(((root.parent ? root.parent.width : 424) - root.width) / 2)
-    y: Math.round(((root.parent ? root.parent.height : 960) - root.height) / 2)
+    width: Math.round(Math.min(Math.max(root.implicitWidth, 320), root.overlayWidth - 48))
     title: root.localizations.t("correct_hole") + " " + root.shot
-
-    // Screen readers announce the title; Qt itself names the popup only once
-    // accessibility is switched on, and not again when the title changes.
-    PopupAccessibleName {
-        popup: root
-        name: root.title
-    }
 
     onAboutToShow: {
         root._answered = false;
@@ -77,7 +65,7 @@ Dialog {
             text: choices.currentValueText
             textFormat: Text.PlainText
             font.pixelSize: 13
-            color: "#8A000000"
+            color: Theme.textSecondary
             wrapMode: Text.Wrap
         }
         Label {
@@ -106,8 +94,8 @@ Dialog {
             // Its list of choices opens as a popup of its own, which screen readers name too.
             Component.onCompleted: choiceBox.popup.contentItem.parent.Accessible.name
                                    = Qt.binding(() => root.localizations.t("new_score"))
-            KeyNavigation.tab: cancelButton
-            KeyNavigation.backtab: confirmButton
+            KeyNavigation.tab: answers.rejectControl
+            KeyNavigation.backtab: answers.acceptControl
             // Enter on the closed box opens the list, as Space does, on release like Space (a
             // release whose press went elsewhere, such as the Enter that opened this dialog,
             // is left alone); in the open list the box itself takes the choice with it.
@@ -140,9 +128,9 @@ Dialog {
                 implicitWidth: 120
                 implicitHeight: 44
                 radius: 8
-                color: "white"
+                color: Theme.surface
                 border.width: choiceBox.activeFocus ? 2 : 1
-                border.color: choiceBox.activeFocus ? Theme.green700 : "#FF9E9E9E"
+                border.color: choiceBox.activeFocus ? Theme.primary : Theme.outlineStrong
             }
             delegate: MenuItem {
                 id: choiceItem
@@ -164,43 +152,17 @@ Dialog {
         }
     }
 
-    footer: Item {
-        implicitWidth: footerRow.implicitWidth + 32
-        implicitHeight: footerRow.implicitHeight + 16
-
-        RowLayout {
-            id: footerRow
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 16
-            anchors.bottomMargin: 8
-            spacing: 8
-
-            Item { Layout.fillWidth: true }
-            AppButton {
-                id: cancelButton
-                objectName: "cancelButton"
-                Accessible.name: cancelButton.text
-                flat: true
-                text: root.localizations.t("cancel")
-                font.capitalization: Font.MixedCase
-                KeyNavigation.tab: confirmButton
-                KeyNavigation.backtab: choiceBox
-                onClicked: root._answer(false)
-            }
-            AppButton {
-                id: confirmButton
-                objectName: "confirmButton"
-                Accessible.name: confirmButton.text
-                text: root.localizations.t("confirm")
-                font.capitalization: Font.MixedCase
-                font.bold: true
-                Material.background: "#FF388E3C"
-                Material.foreground: "white"
-                KeyNavigation.tab: choiceBox
-                KeyNavigation.backtab: cancelButton
-                onClicked: root._answer(true)
-            }
-        }
+    footer: DialogFooter {
+        id: answers
+        rejectName: "cancelButton"
+        rejectText: root.localizations.t("cancel")
+        rejectColor: root.Material.foreground
+        acceptName: "confirmButton"
+        acceptText: root.localizations.t("confirm")
+        acceptColor: Theme.primary
+        acceptBold: true
+        chainStart: choiceBox
+        onRejected: root._answer(false)
+        onAccepted: root._answer(true)
     }
 }

@@ -19,14 +19,14 @@ Item {
         text: root.text
         font.pixelSize: 90
         font.bold: true
-        color: root.points < 0 ? "#FF69F0AE" : "#FFFF5252"
+        color: root.points < 0 ? Theme.scorePopupGood : Theme.scorePopupBad
         opacity: 0
         layer.enabled: true
         layer.effect: DropShadow {
             transparentBorder: true
             radius: 20
             samples: 41
-            color: "black"
+            color: Theme.deepShadow
         }
     }
     QtObject {

@@ -16,9 +16,9 @@ PlainButton {
     property string badge
     property bool showArrow: false
     property bool highlighted: false
-    property color flagColor: "transparent"
+    property color flagColor: Theme.transparent
     property real flagSize: 16
-    property color iconColor: "white"
+    property color iconColor: Theme.onColor
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -38,7 +38,7 @@ PlainButton {
             glowRadius: 7
             spread: 0
             cornerRadius: 18 + 7
-            color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, 80 / 255)
+            color: Theme.withAlpha(root.tint, 80)
         }
         Item {
             anchors.fill: parent
@@ -52,7 +52,7 @@ PlainButton {
             }
             Rectangle {
                 anchors.fill: parent
-                color: root.highlighted ? "white" : "#FF424242"
+                color: root.highlighted ? Theme.surface : Theme.scoringBase
             }
             AssetImage {
                 anchors.fill: parent
@@ -64,17 +64,17 @@ PlainButton {
                 start: Qt.point(0, 0)
                 end: Qt.point(width, height)
                 gradient: Gradient {
-                    GradientStop { position: 0.0; color: "#78000000" }
+                    GradientStop { position: 0.0; color: Theme.scoringVeil }
                     GradientStop {
                         position: 1.0
-                        color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, 100 / 255)
+                        color: Theme.withAlpha(root.tint, 100)
                     }
                 }
             }
             Rectangle {
                 anchors.fill: parent
                 visible: root.highlighted
-                color: "#50000000"
+                color: Theme.scoringHighlightVeil
             }
             Rectangle {
                 anchors.bottom: parent.bottom
@@ -87,9 +87,9 @@ PlainButton {
             anchors.fill: parent
             visible: root.visualFocus
             radius: 18
-            color: "transparent"
+            color: Theme.transparent
             border.width: 3
-            border.color: "white"
+            border.color: Theme.onColor
         }
     }
 
@@ -106,12 +106,12 @@ PlainButton {
                 implicitWidth: 34
                 implicitHeight: 34
                 radius: 10
-                color: root.highlighted ? "transparent"
-                                         : Qt.rgba(root.tint.r, root.tint.g, root.tint.b, 60 / 255)
+                color: root.highlighted ? Theme.transparent
+                                         : Theme.withAlpha(root.tint, 60)
                 border.width: 1.5
                 border.color: root.highlighted
-                              ? Qt.rgba(root.iconColor.r, root.iconColor.g, root.iconColor.b, 130 / 255)
-                              : Qt.rgba(root.tint.r, root.tint.g, root.tint.b, 130 / 255)
+                              ? Theme.withAlpha(root.iconColor, 130)
+                              : Theme.withAlpha(root.tint, 130)
                 MaterialIcon {
                     anchors.centerIn: parent
                     icon: root.glyph
@@ -124,7 +124,7 @@ PlainButton {
                 objectName: "buttonTitle"
                 Layout.fillWidth: true
                 text: root.title
-                color: "white"
+                color: Theme.onColor
                 font.pixelSize: 13
                 font.weight: Font.Black
                 font.letterSpacing: 0.3
@@ -138,14 +138,14 @@ PlainButton {
                     transparentBorder: true
                     radius: 6
                     samples: 13
-                    color: "#DE000000"
+                    color: Theme.textShadow
                 }
             }
             Text {
                 Layout.fillWidth: true
                 Layout.topMargin: 2
                 text: root.subtitle
-                color: "#B4FFFFFF"
+                color: Theme.scoringSubtitle
                 font.pixelSize: 11
                 font.weight: Font.Medium
                 wrapMode: Text.Wrap
@@ -161,11 +161,11 @@ PlainButton {
             implicitWidth: root.badge.length * 8 + 18
             implicitHeight: 24
             radius: 20
-            color: "#8C000000"
+            color: Theme.scoringBadge
             border.width: 1.5
             border.color: root.highlighted
-                          ? Qt.rgba(root.iconColor.r, root.iconColor.g, root.iconColor.b, 200 / 255)
-                          : Qt.rgba(root.tint.r, root.tint.g, root.tint.b, 180 / 255)
+                          ? Theme.withAlpha(root.iconColor, 200)
+                          : Theme.withAlpha(root.tint, 180)
             Text {
                 anchors.centerIn: parent
                 text: root.badge
@@ -183,12 +183,12 @@ PlainButton {
             width: 26
             height: 26
             radius: 10
-            color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, 180 / 255)
+            color: Theme.withAlpha(root.tint, 180)
             MaterialIcon {
                 anchors.centerIn: parent
                 icon: Icons.chevronRight
                 size: 14
-                color: "white"
+                color: Theme.onColor
             }
         }
         Item {
@@ -203,19 +203,19 @@ PlainButton {
                 anchors.fill: parent
                 glowRadius: 4
                 cornerRadius: width / 2 + 4
-                color: Qt.rgba(root.flagColor.r, root.flagColor.g, root.flagColor.b, 150 / 255)
+                color: Theme.withAlpha(root.flagColor, 150)
             }
             Rectangle {
                 anchors.fill: parent
                 radius: width / 2
                 color: root.flagColor
                 border.width: 2
-                border.color: "white"
+                border.color: Theme.onColor
                 MaterialIcon {
                     anchors.centerIn: parent
                     icon: Icons.flag
                     size: 13
-                    color: "#DE000000"
+                    color: Theme.textPrimary
                 }
             }
         }

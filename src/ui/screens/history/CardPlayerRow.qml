@@ -35,14 +35,14 @@ AppItemDelegate {
 
     background: Rectangle {
         radius: 14
-        color: root.down ? "#1F388E3C" : root.hovered || root.visualFocus ? "#0F388E3C" : "transparent"
+        color: root.down ? Theme.playerRowPressed : root.hovered || root.visualFocus ? Theme.playerRowHover : Theme.transparent
         Rectangle {
             visible: !root.last
             x: 52
             width: parent.width - 52
             height: 1
             anchors.bottom: parent.bottom
-            color: "#FFC8E6C9"
+            color: Theme.primarySoft
         }
     }
     contentItem: RowLayout {
@@ -50,14 +50,14 @@ AppItemDelegate {
         MaterialIcon {
             icon: root.look.icon === "trophy" ? Icons.emojiEvents : Icons.personOutline
             size: 24
-            color: root.look.color
+            color: Theme.recordRankColor(root.look.place)
         }
         Label {
             Layout.fillWidth: true
             text: root.text
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft // right-to-left names too
-            color: "#FF1B4332"
+            color: Theme.cardTitle
             font.pixelSize: 16
             font.bold: true
             elide: Text.ElideRight
@@ -68,7 +68,7 @@ AppItemDelegate {
         Label {
             objectName: "rowScore"
             text: HistoryFormat.formatScore(root.modelData.score)
-            color: HistoryFormat.scoreColor(root.modelData.score)
+            color: Theme.recordToneColor(HistoryFormat.scoreTone(root.modelData.score))
             font.pixelSize: 18
             font.bold: true
         }
@@ -76,7 +76,7 @@ AppItemDelegate {
             visible: root.hasShots
             icon: Icons.chevronRight
             size: 18
-            color: "#FF66BB6A"
+            color: Theme.chevronSoft
         }
     }
 
@@ -88,14 +88,14 @@ AppItemDelegate {
         implicitWidth: chipText.implicitWidth + 16
         implicitHeight: chipText.implicitHeight + 6
         radius: 8
-        color: "white"
+        color: Theme.surface
         border.width: 1
-        border.color: "#FFA5D6A7"
+        border.color: Theme.primaryContainerBorder
         Label {
             id: chipText
             anchors.centerIn: parent
             text: chip.text
-            color: "#FF388E3C"
+            color: Theme.primary
             font.pixelSize: 13
             font.weight: Font.DemiBold
         }

@@ -29,7 +29,7 @@ RowLayout {
             glowRadius: 8
             spread: 0.2
             cornerRadius: 28 + glowRadius
-            color: "#59FFC107"
+            color: Theme.trophyGlow
         }
         // A vertical gradient turned by 45°: amber from top left to bottom right.
         Rectangle {
@@ -37,15 +37,15 @@ RowLayout {
             radius: 28
             rotation: -45
             gradient: Gradient {
-                GradientStop { position: 0; color: "#FFFFCA28" }
-                GradientStop { position: 1; color: "#FFFFB300" }
+                GradientStop { position: 0; color: Theme.trophyStart }
+                GradientStop { position: 1; color: Theme.trophyEnd }
             }
         }
         MaterialIcon {
             anchors.centerIn: parent
             icon: Icons.emojiEvents
             size: 30
-            color: "white"
+            color: Theme.onColor
         }
     }
 
@@ -59,7 +59,7 @@ RowLayout {
             text: root.winner
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft // right-to-left names too
-            color: "#FF1B4332"
+            color: Theme.cardTitle
             font.pixelSize: 20
             font.bold: true
             elide: Text.ElideRight
@@ -71,9 +71,9 @@ RowLayout {
             implicitWidth: wonRow.implicitWidth + 16
             implicitHeight: wonRow.implicitHeight + 6
             radius: 10
-            color: "#FFFBE9E7"
+            color: Theme.recordPlayoffFill
             border.width: 1
-            border.color: "#FFFF8A65"
+            border.color: Theme.recordPlayoffTagBorder
             Row {
                 id: wonRow
                 anchors.centerIn: parent
@@ -82,12 +82,12 @@ RowLayout {
                     anchors.verticalCenter: parent.verticalCenter
                     icon: Icons.sportsGolf
                     size: 12
-                    color: "#FFF4511E"
+                    color: Theme.recordPlayoffMark
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Won in the playoff"
-                    color: "#FFE64A19"
+                    color: Theme.playoffTagText
                     font.pixelSize: 11
                     font.bold: true
                 }
@@ -100,14 +100,14 @@ RowLayout {
                 anchors.verticalCenter: parent.verticalCenter
                 icon: Icons.calendarToday
                 size: 13
-                color: "#61000000"
+                color: Theme.textFaint
             }
             Label {
                 objectName: "cardDate"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.strings ? root.strings.formatDate(root.date) : root.date
                 textFormat: Text.PlainText
-                color: "#73000000"
+                color: Theme.textHint
                 font.pixelSize: 13
             }
         }
@@ -118,13 +118,13 @@ RowLayout {
                 anchors.verticalCenter: parent.verticalCenter
                 icon: Icons.timer
                 size: 13
-                color: "#61000000"
+                color: Theme.textFaint
             }
             Label {
                 objectName: "cardDuration"
                 anchors.verticalCenter: parent.verticalCenter
                 text: HistoryFormat.formatDuration(root.durationSeconds, root.strings)
-                color: "#73000000"
+                color: Theme.textHint
                 font.pixelSize: 13
             }
         }
@@ -135,15 +135,15 @@ RowLayout {
         implicitWidth: winnerScoreText.implicitWidth + 24
         implicitHeight: winnerScoreText.implicitHeight + 12
         radius: 14
-        color: "#FFE8F5E9"
+        color: Theme.primaryContainer
         border.width: 1.5
-        border.color: "#FF81C784"
+        border.color: Theme.primarySoftBorder
         Label {
             id: winnerScoreText
             objectName: "cardScore"
             anchors.centerIn: parent
             text: HistoryFormat.formatScore(root.winnerScore)
-            color: HistoryFormat.scoreColor(root.winnerScore)
+            color: Theme.recordToneColor(HistoryFormat.scoreTone(root.winnerScore))
             font.pixelSize: 22
             font.weight: Font.Black
         }

@@ -40,19 +40,19 @@ Item {
                 anchors.margins: 1.5
                 anchors.topMargin: 0
                 radius: root.expanded ? 0 : 18.5
-                color: root.expanded ? "#FF388E3C" : "#FFE8F5E9"
+                color: root.expanded ? Theme.primary : Theme.primaryContainer
             }
             // The top corners stay square.
             Rectangle {
                 x: 1.5
                 width: parent.width - 3
                 height: parent.height / 2
-                color: root.expanded ? "#FF388E3C" : "#FFE8F5E9"
+                color: root.expanded ? Theme.primary : Theme.primaryContainer
             }
             Rectangle {
                 width: parent.width
                 height: 1
-                color: "#FFC8E6C9"
+                color: Theme.primarySoft
             }
             // Where the keyboard focus is.
             Rectangle {
@@ -60,9 +60,9 @@ Item {
                 anchors.margins: 4
                 visible: toggle.visualFocus
                 radius: 14
-                color: "transparent"
+                color: Theme.transparent
                 border.width: 2
-                border.color: root.expanded ? "white" : "#FF388E3C"
+                border.color: root.expanded ? Theme.onColor : Theme.primary
             }
         }
         contentItem: Item {
@@ -73,12 +73,12 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     icon: root.expanded ? Icons.keyboardArrowUp : Icons.keyboardArrowDown
                     size: 20
-                    color: root.expanded ? "white" : "#FF388E3C"
+                    color: root.expanded ? Theme.onColor : Theme.primary
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: toggle.text
-                    color: root.expanded ? "white" : "#FF388E3C"
+                    color: root.expanded ? Theme.onColor : Theme.primary
                     font.pixelSize: 14
                     font.bold: true
                     font.letterSpacing: 0.5
@@ -93,7 +93,7 @@ Item {
         anchors.rightMargin: 6
         anchors.verticalCenter: parent.verticalCenter
         glyph: Icons.deleteOutline
-        iconColor: "#FFBDBDBD"
+        iconColor: Theme.cardDeleteIcon
         text: root.strings ? root.strings.t("delete") : ""
         // Every card has one: screen readers hear which game it deletes.
         Accessible.name: text + " – " + root.winner + ", "

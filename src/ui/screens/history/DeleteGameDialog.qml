@@ -5,30 +5,23 @@ import MarrowbyTrevanto
 
 // Asks before a game goes: only "Delete" accepts; Cancel, a click outside and
 // Escape leave the game.
-Dialog {
+CenteredDialog {
     id: root
     objectName: "deleteDialog"
     required property AppLocalizations l10n
     // The card whose game would go.
     property int index: -1
 
-    modal: true
-    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     title: root.l10n.t("delete_game_title")
 
-    PopupAccessibleName {
-        popup: root
-        name: root.title
-    }
-
     background: Rectangle {
         radius: 20
-        color: "white"
+        color: Theme.surface
     }
     header: Label {
         text: root.title
-        color: "#FF1B4332"
+        color: Theme.dialogTitle
         font.bold: true
         font.pixelSize: 20
         leftPadding: 24
@@ -42,7 +35,7 @@ Dialog {
         anchors.left: parent.left
         anchors.right: parent.right
         text: root.l10n.t("delete_game_body")
-        color: "#8A000000"
+        color: Theme.textSecondary
         font.pixelSize: 15
         wrapMode: Text.Wrap
     }
@@ -52,7 +45,7 @@ Dialog {
         rejectText: root.l10n.t("cancel")
         acceptName: "deleteConfirm"
         acceptText: root.l10n.t("delete")
-        acceptColor: "#FFE53935"
+        acceptColor: Theme.danger
         onRejected: root.reject()
         onAccepted: root.accept()
     }

@@ -79,7 +79,7 @@ FocusScope {
         glowRadius: 10
         spread: 0.1
         cornerRadius: 20 + glowRadius
-        color: root.wonInPlayoff ? "#14FF5722" : "#144CAF50"
+        color: root.wonInPlayoff ? Theme.cardShadowPlayoff : Theme.cardShadow
     }
 
     Rectangle {
@@ -87,9 +87,9 @@ FocusScope {
         width: parent.width
         height: content.implicitHeight
         radius: 20
-        color: "white"
+        color: Theme.surface
         border.width: 1.5
-        border.color: root.wonInPlayoff ? "#FFFFAB91" : "#FFC8E6C9"
+        border.color: root.wonInPlayoff ? Theme.cardBorderPlayoff : Theme.cardBorder
 
         ColumnLayout {
             id: content
@@ -147,9 +147,9 @@ FocusScope {
                 Layout.bottomMargin: 12
                 implicitHeight: rows.implicitHeight
                 radius: 14
-                color: "#FFE8F5E9"
+                color: Theme.primaryContainer
                 border.width: 1
-                border.color: "#FFC8E6C9"
+                border.color: Theme.cardBorder
 
                 Column {
                     id: rows

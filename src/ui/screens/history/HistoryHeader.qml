@@ -32,7 +32,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#FF2E7D32"
+        color: Theme.primaryStrong
     }
 
     // The expanded look: gradient, circles, title and count; fades as the bar collapses.
@@ -48,8 +48,8 @@ Item {
             start: Qt.point(0, 0)
             end: Qt.point(width, height)
             gradient: Gradient {
-                GradientStop { position: 0; color: "#FF388E3C" }
-                GradientStop { position: 1; color: "#FF1B5E20" }
+                GradientStop { position: 0; color: Theme.primary }
+                GradientStop { position: 1; color: Theme.primaryDark }
             }
         }
         Rectangle {
@@ -58,7 +58,7 @@ Item {
             width: 180
             height: 180
             radius: 90
-            color: "#14FFFFFF"
+            color: Theme.historyHeaderCircle
         }
         Rectangle {
             x: parent.width - 230
@@ -66,7 +66,7 @@ Item {
             width: 110
             height: 110
             radius: 55
-            color: "#0FFFFFFF"
+            color: Theme.historyHeaderCircleFaint
         }
 
         // The title and count stay below the bar: collapsing, they slide under
@@ -92,12 +92,12 @@ Item {
                     Layout.preferredWidth: 44
                     Layout.preferredHeight: 44
                     radius: 12
-                    color: "#33FFFFFF"
+                    color: Theme.tileOnColor
                     MaterialIcon {
                         anchors.centerIn: parent
                         icon: Icons.history
                         size: 26
-                        color: "white"
+                        color: Theme.onColor
                     }
                 }
                 ColumnLayout {
@@ -107,7 +107,7 @@ Item {
                         objectName: "historyTitle"
                         Layout.fillWidth: true
                         text: root.l10n.t("history").toUpperCase()
-                        color: "white"
+                        color: Theme.onColor
                         font.pixelSize: 26
                         font.weight: Font.Black
                         font.letterSpacing: 1.5
@@ -117,7 +117,7 @@ Item {
                         Layout.fillWidth: true
                         visible: root.countKnown
                         text: root.l10n.gamesCount(root.count)
-                        color: "white"
+                        color: Theme.onColor
                         opacity: 0.7
                         font.pixelSize: 14
                     }
@@ -156,21 +156,21 @@ Item {
 
             background: Rectangle {
                 radius: 14
-                color: "#19FFFFFF"
+                color: Theme.newGameButton
                 border.width: newGameButton.visualFocus ? 2 : 1
-                border.color: newGameButton.visualFocus ? "white" : "#3CFFFFFF"
+                border.color: newGameButton.visualFocus ? Theme.onColor : Theme.newGameButtonBorder
             }
             contentItem: RowLayout {
                 spacing: 8
                 MaterialIcon {
                     icon: Icons.golfCourse
                     size: 22
-                    color: "white"
+                    color: Theme.onColor
                 }
                 Label {
                     Layout.fillWidth: true
                     text: newGameButton.text
-                    color: "white"
+                    color: Theme.onColor
                     font.bold: true
                     font.pixelSize: 15
                     elide: Text.ElideRight
@@ -178,7 +178,7 @@ Item {
                 MaterialIcon {
                     icon: Icons.playArrow
                     size: 16
-                    color: "white"
+                    color: Theme.onColor
                 }
             }
         }
@@ -210,13 +210,13 @@ Item {
             background: Rectangle {
                 implicitHeight: 40
                 radius: 12
-                color: "#FFE53935"
+                color: Theme.danger
                 border.width: exitButton.visualFocus ? 2 : 0
-                border.color: "white"
+                border.color: Theme.onColor
             }
             contentItem: Label {
                 text: exitButton.text
-                color: "white"
+                color: Theme.onColor
                 font.bold: true
                 font.pixelSize: 15
                 horizontalAlignment: Text.AlignHCenter

@@ -16,7 +16,7 @@ Item {
         anchors.centerIn: parent
         running: root.loading
         visible: root.loading
-        Material.accent: "#FF388E3C"
+        Material.accent: Theme.primary
     }
 
     Column {
@@ -28,13 +28,13 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             icon: Icons.golfCourse
             size: 80
-            color: "#FFA5D6A7"
+            color: Theme.historyEmptyIcon
         }
         Label {
             objectName: "emptyText"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.l10n.t("no_game")
-            color: "#FF81C784"
+            color: Theme.historyEmptyText
             font.pixelSize: 20
             font.weight: Font.Medium
         }

@@ -63,9 +63,7 @@ Page {
         DeleteGameDialog {
             id: dialog
             l10n: root.l10n
-            width: Math.min(400, root.width - 48)
-            x: Math.round((root.width - dialog.width) / 2)
-            y: Math.round((root.height - dialog.height) / 2)
+            width: Math.min(400, dialog.overlayWidth - 48)
             onAccepted: {
                 root._deletedRow = dialog.index;
                 root._deletePending = true;
@@ -160,7 +158,7 @@ Page {
     }
 
     background: Rectangle {
-        color: "#FFF0F7F1"
+        color: Theme.pageBackground
     }
 
     HistoryModel {

@@ -12,9 +12,9 @@ Rectangle {
     implicitWidth: badgeRow.implicitWidth + 24
     implicitHeight: badgeRow.implicitHeight + 10
     radius: 20
-    color: "#FFE8F5E9"
+    color: Theme.primaryContainer
     border.width: 1
-    border.color: "#FFA5D6A7"
+    border.color: Theme.primaryContainerBorder
 
     Row {
         id: badgeRow
@@ -24,12 +24,12 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             icon: root.icon
             size: 14
-            color: "#FF43A047"
+            color: Theme.metaBadgeIcon
         }
         Label {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
-            color: "#FF388E3C"
+            color: Theme.primary
             font.pixelSize: 13
             font.weight: Font.Medium
         }

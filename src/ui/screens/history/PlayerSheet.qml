@@ -36,7 +36,7 @@ Drawer {
             width: parent.width
             height: parent.height + 28
             radius: 28
-            color: "#FFF5F9F5"
+            color: Theme.sheetBackground
         }
     }
 
@@ -50,7 +50,7 @@ Drawer {
             Layout.preferredWidth: 44
             Layout.preferredHeight: 4
             radius: 2
-            color: "#FFBDBDBD"
+            color: Theme.sheetHandle
         }
 
         RowLayout {
@@ -63,12 +63,12 @@ Drawer {
                 Layout.preferredWidth: 48
                 Layout.preferredHeight: 48
                 radius: 24
-                color: "#FFC8E6C9"
+                color: Theme.primarySoft
                 MaterialIcon {
                     anchors.centerIn: parent
                     icon: Icons.person
                     size: 26
-                    color: "#FF388E3C"
+                    color: Theme.primary
                 }
             }
             Label {
@@ -77,7 +77,7 @@ Drawer {
                 text: root.detail.name ?? ""
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft // right-to-left names too
-                color: "#FF1B4332"
+                color: Theme.cardTitle
                 font.pixelSize: 22
                 font.bold: true
                 elide: Text.ElideRight
@@ -87,15 +87,15 @@ Drawer {
                 implicitWidth: sheetScore.implicitWidth + 28
                 implicitHeight: sheetScore.implicitHeight + 12
                 radius: 14
-                color: above ? "#FFFFCDD2" : "#FFC8E6C9"
+                color: above ? Theme.scoreChipBad : Theme.primarySoft
                 border.width: 1.5
-                border.color: above ? "#FFE57373" : "#FF66BB6A"
+                border.color: above ? Theme.scoreChipBadBorder : Theme.scoreChipGoodBorder
                 Label {
                     id: sheetScore
                     objectName: "sheetScore"
                     anchors.centerIn: parent
                     text: root.detail.scoreText ?? ""
-                    color: root.detail.scoreColor ?? "black"
+                    color: Theme.recordToneColor(root.detail.scoreTone ?? Tone.Neutral)
                     font.pixelSize: 20
                     font.weight: Font.Black
                 }
@@ -105,7 +105,7 @@ Drawer {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 1
-            color: "#FFC8E6C9"
+            color: Theme.primarySoft
         }
 
         Item {
@@ -117,7 +117,7 @@ Drawer {
                 anchors.centerIn: parent
                 visible: root.rowCount === 0
                 text: root.l10n.t("no_shot")
-                color: "#61000000"
+                color: Theme.textFaint
                 font.pixelSize: 16
             }
 
@@ -146,9 +146,9 @@ Drawer {
                     width: shotList.currentItem ? shotList.currentItem.width : 0
                     height: shotList.currentItem ? shotList.currentItem.height : 0
                     radius: 12
-                    color: "transparent"
+                    color: Theme.transparent
                     border.width: 2
-                    border.color: "#FF388E3C"
+                    border.color: Theme.primary
                 }
                 Accessible.role: Accessible.List
                 Accessible.name: root.detail.name ?? ""
@@ -174,13 +174,13 @@ Drawer {
             background: Rectangle {
                 implicitHeight: 50
                 radius: 14
-                color: "#FF388E3C"
+                color: Theme.primary
                 border.width: closeButton.visualFocus ? 3 : 0
-                border.color: "#FF1B5E20"
+                border.color: Theme.primaryDark
             }
             contentItem: Label {
                 text: closeButton.text
-                color: "white"
+                color: Theme.onColor
                 font.bold: true
                 font.pixelSize: 16
                 horizontalAlignment: Text.AlignHCenter

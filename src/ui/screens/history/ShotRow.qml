@@ -20,8 +20,8 @@ Rectangle {
     Accessible.name: root.l10n.t("hole") + " " + root.modelData.shot
                      + (root.playoff ? ", " + root.modelData.playoffTag : "")
                      + ", " + root.modelData.label + ", " + root.modelData.pointsText
-    color: root.index % 2 !== 0 ? "transparent"
-           : root.playoff ? "#0CFF5722" : "#0A4CAF50"
+    color: root.index % 2 !== 0 ? Theme.transparent
+           : root.playoff ? Theme.shotRowTintPlayoff : Theme.shotRowTint
 
     RowLayout {
         anchors.fill: parent
@@ -33,14 +33,14 @@ Rectangle {
             Layout.preferredWidth: 36
             Layout.preferredHeight: 36
             radius: 10
-            color: root.playoff ? "#FFFBE9E7" : "#FFE8F5E9"
+            color: root.playoff ? Theme.recordPlayoffFill : Theme.primaryContainer
             border.width: 1
-            border.color: root.playoff ? "#FFFFAB91" : "#FFA5D6A7"
+            border.color: root.playoff ? Theme.recordPlayoffBorder : Theme.primaryContainerBorder
             Label {
                 objectName: "shotNumber"
                 anchors.centerIn: parent
                 text: root.modelData.shot
-                color: root.playoff ? "#FFE64A19" : "#FF388E3C"
+                color: root.playoff ? Theme.playoffTagText : Theme.primary
                 font.bold: true
                 font.pixelSize: 15
             }
@@ -55,9 +55,9 @@ Rectangle {
                 implicitWidth: tagRow.implicitWidth + 12
                 implicitHeight: tagRow.implicitHeight + 4
                 radius: 6
-                color: "#FFFBE9E7"
+                color: Theme.recordPlayoffFill
                 border.width: 1
-                border.color: "#FFFFAB91"
+                border.color: Theme.recordPlayoffBorder
                 Row {
                     id: tagRow
                     anchors.centerIn: parent
@@ -65,12 +65,12 @@ Rectangle {
                     MaterialIcon {
                         icon: Icons.sportsGolf
                         size: 10
-                        color: "#FFF4511E"
+                        color: Theme.recordPlayoffMark
                     }
                     Label {
                         objectName: "playoffTag"
                         text: root.modelData.playoffTag
-                        color: "#FFE64A19"
+                        color: Theme.playoffTagText
                         font.pixelSize: 10
                         font.bold: true
                     }
@@ -81,7 +81,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: root.modelData.label
                 textFormat: Text.PlainText
-                color: "#DD000000"
+                color: Theme.shotLabel
                 font.pixelSize: 15
                 maximumLineCount: 1
                 elide: Text.ElideRight
@@ -89,13 +89,13 @@ Rectangle {
         }
 
         Rectangle {
-            readonly property color tone: root.modelData.pointsColor
+            readonly property color tone: Theme.recordToneColor(root.modelData.pointsTone)
             implicitWidth: Math.max(48, pointsText.implicitWidth + 20)
             implicitHeight: pointsText.implicitHeight + 8
             radius: 10
-            color: Qt.rgba(tone.r, tone.g, tone.b, 26 / 255)
+            color: Theme.withAlpha(tone, 26)
             border.width: 1
-            border.color: Qt.rgba(tone.r, tone.g, tone.b, 77 / 255)
+            border.color: Theme.withAlpha(tone, 77)
             Label {
                 id: pointsText
                 objectName: "shotPoints"

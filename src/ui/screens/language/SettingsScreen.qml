@@ -37,7 +37,7 @@ Page {
     }
 
     header: ToolBar {
-        Material.foreground: "white"
+        Material.foreground: Theme.onColor
         RowLayout {
             anchors.fill: parent
             spacing: 0
@@ -69,7 +69,7 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             icon: Icons.language
             size: 64
-            color: Theme.green500
+            color: Theme.primaryLight
         }
         Label {
             objectName: "settingsTitle"
@@ -78,7 +78,7 @@ Page {
             text: root.l10n.t("settings_title")
             font.pixelSize: 26
             font.bold: true
-            color: Theme.green500
+            color: Theme.primaryLight
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
@@ -88,7 +88,7 @@ Page {
             Layout.topMargin: 6
             text: root.l10n.t("settings_subtitle")
             font.pixelSize: 15
-            color: Theme.darkGrey
+            color: Theme.textMuted
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
@@ -147,13 +147,13 @@ Page {
                     verticalOffset: button.current ? 3 : 1
                     radius: button.current ? 8 : 3
                     samples: button.current ? 17 : 7
-                    color: button.current ? "#40000000" : "#26000000"
+                    color: button.current ? Theme.elevationHigh : Theme.elevationLow
                 }
                 border.width: button.visualFocus ? 3 : 2
-                border.color: button.visualFocus ? Theme.green900
-                                                 : (button.current ? Theme.green700 : Theme.lightGrey)
-                color: button.current ? (button.down ? Qt.darker(Theme.green700, 1.1) : Theme.green700)
-                                      : (button.down ? "#FFF1F8E9" : "white")
+                border.color: button.visualFocus ? Theme.primaryDark
+                                                 : (button.current ? Theme.primary : Theme.outline)
+                color: button.current ? (button.down ? Qt.darker(Theme.primary, 1.1) : Theme.primary)
+                                      : (button.down ? Theme.surfacePressed : Theme.surface)
         }
 
         contentItem: Item {
@@ -172,7 +172,7 @@ Page {
                         anchors.centerIn: parent
                         icon: Icons.flag
                         size: 32
-                        color: button.current ? "white" : Theme.nearBlack
+                        color: button.current ? Theme.onColor : Theme.textPrimary
                     }
                 }
                 Item { width: 16; height: 1 }
@@ -181,7 +181,7 @@ Page {
                     text: button.label
                     font.pixelSize: 20
                     font.bold: true
-                    color: button.current ? "white" : Theme.nearBlack
+                    color: button.current ? Theme.onColor : Theme.textPrimary
                 }
                 Item { width: 12; height: 1; visible: button.current }
                 MaterialIcon {
@@ -189,7 +189,7 @@ Page {
                     visible: button.current
                     icon: Icons.checkCircle
                     size: 22
-                    color: "white"
+                    color: Theme.onColor
                 }
             }
         }

@@ -23,9 +23,9 @@ Rectangle {
 
     implicitHeight: content.implicitHeight + 32
     radius: 16
-    color: "#33000000"
+    color: Theme.glassDark
     border.width: 1
-    border.color: "#4DFFFFFF"
+    border.color: Theme.glassBorder
 
     Accessible.role: Accessible.Grouping
     Accessible.name: root.localizations.t("resume_title") + ": " + root.offer.names
@@ -42,13 +42,13 @@ Rectangle {
             MaterialIcon {
                 icon: Icons.timer
                 size: 18
-                color: Theme.greenAccent
+                color: Theme.accentOnDark
             }
             Text {
                 objectName: "resumeTitle"
                 Layout.fillWidth: true
                 text: root.localizations.t("resume_title")
-                color: Theme.greenAccent
+                color: Theme.accentOnDark
                 font.pixelSize: 13
                 font.bold: true
                 font.letterSpacing: 1
@@ -60,7 +60,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.topMargin: 4
             text: root.offer.names
-            color: "white"
+            color: Theme.onColor
             font.pixelSize: 18
             font.bold: true
             wrapMode: Text.Wrap
@@ -71,7 +71,7 @@ Rectangle {
             objectName: "resumeProgress"
             Layout.fillWidth: true
             text: root.progressText + "  ·  " + root.startedText
-            color: "#B3FFFFFF"
+            color: Theme.onColorSecondary
             font.pixelSize: 13
             wrapMode: Text.Wrap
         }
@@ -81,27 +81,11 @@ Rectangle {
             spacing: 8
 
             Item { Layout.fillWidth: true }
-            AppButton {
+            GhostButton {
                 id: discardButton
                 objectName: "discardButton"
-                flat: true
                 text: root.localizations.t("discard")
-                Accessible.name: discardButton.text
                 onClicked: root.discardRequested()
-
-                background: Rectangle {
-                    radius: 8
-                    color: discardButton.down ? "#1AFFFFFF" : "transparent"
-                    border.width: discardButton.visualFocus ? 2 : 0
-                    border.color: "#B3FFFFFF"
-                }
-                contentItem: Text {
-                    text: discardButton.text
-                    color: "#B3FFFFFF"
-                    font.pixelSize: 15
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
             }
             AppButton {
                 id: resumeButton
@@ -113,9 +97,9 @@ Rectangle {
                 background: Rectangle {
                     implicitHeight: 44
                     radius: 12
-                    color: resumeButton.down ? Qt.darker(Theme.greenAccent, 1.15) : Theme.greenAccent
+                    color: resumeButton.down ? Qt.darker(Theme.accentOnDark, 1.15) : Theme.accentOnDark
                     border.width: resumeButton.visualFocus ? 3 : 0
-                    border.color: "white"
+                    border.color: Theme.onColor
                 }
                 contentItem: Row {
                     spacing: 6
@@ -123,12 +107,12 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         icon: Icons.playArrow
                         size: 20
-                        color: Theme.nearBlack
+                        color: Theme.textPrimary
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: resumeButton.text
-                        color: Theme.nearBlack
+                        color: Theme.textPrimary
                         font.pixelSize: 15
                         font.weight: Font.Bold
                     }

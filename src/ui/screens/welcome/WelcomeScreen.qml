@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import MarrowbyTrevanto
 
 // The opening screen: the product's name over a golf picture, start and
@@ -17,7 +16,7 @@ Page {
     title: root.l10n.t("app_title")
 
     // The picture is decoded (or known to be missing): the screen is whole.
-    readonly property bool pictureSettled: picture.settled
+    readonly property bool pictureSettled: backdrop.settled
 
     signal startRequested
     signal changeLanguageRequested
@@ -75,7 +74,7 @@ Page {
                   () => offer.discard());
     }
     function _ask(title: string, body: string, confirmText: string, then: var) {
-        const focused = root.Window.activeFocusItem;
+        focusReturn.remember();
         const dialog = discardComponent.createObject(root.Overlay.overlay, {
             localizations: root.l10n,
             title: title,
@@ -86,20 +85,24 @@ Page {
             if (discard)
                 then();
             // The card's buttons go with a discarded game.
-            if (offer.available && focused)
-                focused.forceActiveFocus();
-            else
-                startButton.forceActiveFocus();
+            if (!offer.available)
+                focusReturn.forget();
+            focusReturn.giveBack();
         });
         dialog.closed.connect(dialog, dialog.destroy);
         dialog.open();
+    }
+    FocusReturn {
+        id: focusReturn
+        screen: root
+        fallback: startButton
     }
     Component {
         id: discardComponent
         DiscardDialog {}
     }
 
-    background: Rectangle { color: Theme.greenDeepest }
+    background: Rectangle { color: Theme.welcomeBackground }
 
     HistoryStore { id: historyStore }
     Component.onCompleted: historyStore.clearLastSession()
@@ -108,76 +111,17 @@ Page {
         function onLanguageChanged() { historyStore.clearLastSession(); }
     }
 
-    AssetImage {
-        id: picture
-        objectName: "welcomePicture"
+    WelcomeBackdrop {
+        id: backdrop
         anchors.fill: parent
-        name: "welcome.png"
-        asynchronous: true
-
-        Rectangle {
-            anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: Theme.green900 }
-                GradientStop { position: 1.0; color: Theme.greenDeepest }
-            }
-            MaterialIcon {
-                anchors.centerIn: parent
-                icon: Icons.golfCourse
-                size: 140
-                color: "#4DFFFFFF"
-            }
-        }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: "#22000000" }
-            GradientStop { position: 0.55; color: "#88001500" }
-            GradientStop { position: 1.0; color: "#BB002000" }
-        }
-    }
-
-    Rectangle {
+    WelcomeBadge {
         id: badge
-        objectName: "welcomeBadge"
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.topMargin: 24
         anchors.rightMargin: 20
-        width: badgeRow.implicitWidth + 24
-        height: badgeRow.implicitHeight + 14
-        radius: 12
-        color: "#26FFFFFF"
-        border.width: 1
-        border.color: "#4DFFFFFF"
-
-        Row {
-            id: badgeRow
-            anchors.centerIn: parent
-            spacing: 8
-            MaterialIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                icon: Icons.golfCourse
-                size: 18
-                color: Theme.greenAccent
-            }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                Text {
-                    text: "Trevanto"
-                    color: Theme.greenAccent
-                    font.pixelSize: 13
-                    font.bold: true
-                }
-                Text {
-                    text: "Add-on"
-                    color: "#B3FFFFFF"
-                    font.pixelSize: 10
-                }
-            }
-        }
     }
 
     // Above START, over the free space under the centre block, which keeps its
@@ -244,131 +188,37 @@ Page {
 
         Item { Layout.fillHeight: true; Layout.preferredHeight: 1 }
 
-        Item {
-            objectName: "welcomeDisc"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 100
-            Layout.preferredHeight: 100
-
-            RectangularGlow {
-                anchors.centerIn: parent
-                width: 120
-                height: 120
-                glowRadius: 20
-                spread: 0.2
-                cornerRadius: width / 2 + glowRadius
-                color: "#4D69F0AE"
-            }
-            Rectangle {
-                anchors.fill: parent
-                radius: width / 2
-                color: "#802E7D32"
-            }
-            MaterialIcon {
-                anchors.centerIn: parent
-                icon: Icons.golfCourse
-                size: 54
-                color: "white"
-            }
-        }
-
-        Text {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 20
-            text: "Marrowby"
-            color: "white"
-            font.pixelSize: 48
-            font.weight: Font.Black
-            layer.enabled: true
-            layer.effect: DropShadow {
-                verticalOffset: 3
-                radius: 10
-                samples: 21
-                color: "#99000000"
-            }
-        }
-        Text {
-            objectName: "welcomeSubtitle"
-            Layout.alignment: Qt.AlignHCenter
-            text: "SCORE TRACKER"
-            color: Theme.greenAccent
-            font.pixelSize: 13
-            font.letterSpacing: 5
-            font.weight: Font.Medium
+        WelcomeTitle {
+            Layout.fillWidth: true
         }
 
         Item { Layout.fillHeight: true; Layout.preferredHeight: 1 }
 
-        AppButton {
+        ActionButton {
             id: startButton
             objectName: "startButton"
             Layout.fillWidth: true
             Layout.leftMargin: 32
             Layout.rightMargin: 32
-            implicitHeight: 58
             focus: true
             text: root.l10n.t("start")
+            fill: Theme.actionOnDark
+            ink: Theme.textPrimary
+            glyph: Icons.arrowForward
+            glyphLast: true
+            contentSpacing: 10
+            contentHeight: 24
             onClicked: root._start()
-
-            background: Rectangle {
-                radius: 16
-                color: startButton.down ? Qt.darker(Theme.greenBright, 1.15) : Theme.greenBright
-                border.width: startButton.visualFocus ? 3 : 0
-                border.color: "white"
-            }
-            contentItem: Item {
-                implicitHeight: 24
-                Row {
-                anchors.centerIn: parent
-                spacing: 10
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: startButton.text
-                    color: Theme.nearBlack
-                    font.pixelSize: 18
-                    font.weight: Font.Black
-                    font.letterSpacing: 2
-                }
-                MaterialIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    icon: Icons.arrowForward
-                    color: Theme.nearBlack
-                }
-                }
-            }
         }
 
-        AppButton {
-            id: languageButton
+        GhostButton {
             objectName: "changeLanguageButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 20
             Layout.bottomMargin: 28
-            flat: true
             text: root.l10n.t("change_language")
+            glyph: Icons.language
             onClicked: root.changeLanguageRequested()
-
-            background: Rectangle {
-                radius: 8
-                color: languageButton.down ? "#1AFFFFFF" : "transparent"
-                border.width: languageButton.visualFocus ? 2 : 0
-                border.color: "#B3FFFFFF"
-            }
-            contentItem: Row {
-                spacing: 8
-                MaterialIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    icon: Icons.language
-                    size: 20
-                    color: "#B3FFFFFF"
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: languageButton.text
-                    color: "#B3FFFFFF"
-                    font.pixelSize: 15
-                }
-            }
         }
     }
 }

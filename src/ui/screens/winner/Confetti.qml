@@ -70,9 +70,8 @@ ParticleSystem {
     // How long each cannon fires once started.
     property int emissionMs: 8000
 
-    readonly property var cornerColours: ["#FFFFEB3B", "#FFFFFFFF", "#FFB2FF59", "#FFFF9800", "#FFE91E63",
-                                          "#FF00BCD4"]
-    readonly property var centreColours: ["#FFFFEB3B", "#FFFFFFFF", "#FF69F0AE", "#FFFF9800", "#FFFFC107"]
+    readonly property var cornerColours: Theme.confettiCorners
+    readonly property var centreColours: Theme.confettiCentre
 
     ConfettiCannon {
         id: _controllerLeft

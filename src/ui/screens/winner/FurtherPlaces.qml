@@ -22,7 +22,7 @@ ColumnLayout {
             Layout.topMargin: line.index === 0 ? 18 : 6
             text: line.modelData ? line.modelData.name + "  " + root.board.formatScore(line.modelData.score) : ""
             textFormat: Text.PlainText
-            color: "#8AFFFFFF"
+            color: Theme.furtherPlaceText
             font.pixelSize: 16
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideMiddle

@@ -14,9 +14,9 @@ ColumnLayout {
     readonly property Player player: root.modelData.player
     readonly property int rank: root.modelData.rank
     readonly property int columnHeight: root.modelData.height
-    readonly property color rankColor: ["#FFFFD700", "#FFB0BEC5", "#FFBF8970"][root.rank]
+    readonly property color rankColor: Theme.podiumRank[root.rank]
     // The column's fill: the rank colour at alpha 217.
-    readonly property color columnColor: ["#D9FFD700", "#D9B0BEC5", "#D9BF8970"][root.rank]
+    readonly property color columnColor: Theme.podiumColumn[root.rank]
 
     objectName: "podiumBlock" + root.index
     Layout.alignment: Qt.AlignBottom
@@ -40,7 +40,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: root.player ? root.board.podiumName(root.player.name) : ""
         textFormat: Text.PlainText
-        color: "white"
+        color: Theme.onColor
         font.pixelSize: root.rank === 0 ? 13 : 11
         font.weight: root.rank === 0 ? Font.Bold : Font.Medium
         horizontalAlignment: Text.AlignHCenter
@@ -84,7 +84,7 @@ ColumnLayout {
         Text {
             anchors.centerIn: parent
             text: String(root.rank + 1)
-            color: root.rank === 0 ? Theme.nearBlack : "white"
+            color: root.rank === 0 ? Theme.textPrimary : Theme.onColor
             font.pixelSize: 22
             font.weight: Font.Black
         }

@@ -23,14 +23,14 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         icon: Icons.emojiEvents
         size: 100
-        color: "#FFFFC107"
+        color: Theme.winnerTrophy
         scale: root.pulse
         layer.enabled: true
         layer.effect: Glow {
             radius: 20
             samples: 41
             spread: 0.25
-            color: "#99FFC107"
+            color: Theme.winnerTrophyGlow
             transparentBorder: true
         }
     }
@@ -43,8 +43,8 @@ ColumnLayout {
         radius: 17
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0.0; color: "#FFFFA000" }
-            GradientStop { position: 1.0; color: "#FFFFCA28" }
+            GradientStop { position: 0.0; color: Theme.winnerCrownStart }
+            GradientStop { position: 1.0; color: Theme.winnerCrownEnd }
         }
         Row {
             id: badgeRow
@@ -54,12 +54,12 @@ ColumnLayout {
                 anchors.verticalCenter: parent.verticalCenter
                 icon: Icons.golfCourse
                 size: 18
-                color: "#FF3E2A00"
+                color: Theme.winnerCrownText
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "WINNER"
-                color: "#FF3E2A00"
+                color: Theme.winnerCrownText
                 font.pixelSize: 15
                 font.weight: Font.Black
                 font.letterSpacing: 3
@@ -73,7 +73,7 @@ ColumnLayout {
         Layout.topMargin: 12
         text: root.name
         textFormat: Text.PlainText
-        color: "white"
+        color: Theme.onColor
         font.pixelSize: 38
         font.weight: Font.Black
         font.capitalization: Font.AllUppercase
@@ -83,24 +83,18 @@ ColumnLayout {
         elide: Text.ElideRight
     }
 
-    Rectangle {
+    Pill {
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 10
-        implicitWidth: scoreLabel.implicitWidth + 36
-        implicitHeight: scoreLabel.implicitHeight + 14
-        radius: height / 2
-        color: "#1F69F0AE"
-        border.width: 1
-        border.color: "#6669F0AE"
-        Label {
-            id: scoreLabel
-            objectName: "winnerScore"
-            anchors.centerIn: parent
-            text: root.scoreText
-            color: Theme.greenAccent
-            font.pixelSize: 20
-            font.weight: Font.Bold
-        }
+        labelName: "winnerScore"
+        horizontalPadding: 36
+        verticalPadding: 14
+        text: root.scoreText
+        color: Theme.scoreChipOnDark
+        border.color: Theme.winnerScoreChipBorder
+        textColor: Theme.accentOnDark
+        font.pixelSize: 20
+        font.weight: Font.Bold
     }
 
     Rectangle {
@@ -111,9 +105,9 @@ ColumnLayout {
         implicitWidth: playoffRow.implicitWidth + 28
         implicitHeight: 32
         radius: 16
-        color: "#FFE64A19"
+        color: Theme.winnerPlayoffTag
         border.width: 1
-        border.color: "#FFFF8A65"
+        border.color: Theme.winnerPlayoffTagBorder
         Row {
             id: playoffRow
             anchors.centerIn: parent
@@ -122,12 +116,12 @@ ColumnLayout {
                 anchors.verticalCenter: parent.verticalCenter
                 icon: Icons.sportsGolf
                 size: 17
-                color: "white"
+                color: Theme.onColor
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Won in the playoff"
-                color: "white"
+                color: Theme.onColor
                 font.pixelSize: 14
                 font.weight: Font.Bold
                 Accessible.role: Accessible.StaticText

@@ -135,9 +135,9 @@ Page {
 
     background: Rectangle {
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#FF0A3D12" }
-            GradientStop { position: 0.5; color: "#FF0D2B10" }
-            GradientStop { position: 1.0; color: "#FF081A09" }
+            GradientStop { position: 0.0; color: Theme.winnerBackgroundTop }
+            GradientStop { position: 0.5; color: Theme.winnerBackgroundMiddle }
+            GradientStop { position: 1.0; color: Theme.winnerBackgroundBottom }
         }
     }
 
@@ -149,9 +149,9 @@ Page {
         height: 220
         scale: root._pulseAnim
         gradient: Gradient {
-            GradientStop { position: 0.0; color: "#5569F0AE" }
-            GradientStop { position: 0.3; color: "#2E00E676" }
-            GradientStop { position: 0.5; color: "#0000E676" }
+            GradientStop { position: 0.0; color: Theme.winnerGlowCentre }
+            GradientStop { position: 0.3; color: Theme.winnerGlowMiddle }
+            GradientStop { position: 0.5; color: Theme.winnerGlowEdge }
         }
     }
 
@@ -195,7 +195,7 @@ Page {
                     Layout.topMargin: 24
                     Layout.bottomMargin: 20
                     implicitHeight: 1
-                    color: "#26FFFFFF"
+                    color: Theme.winnerDivider
                 }
 
                 // Slides up into place from half its height below.
