@@ -143,7 +143,7 @@ Page {
             }
         }
 
-        ActionButton {
+        BrightButton {
             id: startButton
             objectName: "startPlayoffButton"
             Layout.fillWidth: true

@@ -194,7 +194,7 @@ Page {
 
         Item { Layout.fillHeight: true; Layout.preferredHeight: 1 }
 
-        ActionButton {
+        BrightButton {
             id: startButton
             objectName: "startButton"
             Layout.fillWidth: true

@@ -3,7 +3,7 @@ import QtQuick
 import MarrowbyTrevanto
 
 // "Back to the Clubhouse": full width, a home icon, dark text on bright green.
-ActionButton {
+BrightButton {
     objectName: "clubhouseButton"
     fill: Theme.actionOnDark
     ink: Theme.textPrimary
