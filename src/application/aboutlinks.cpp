@@ -46,12 +46,12 @@ void launchPayPal(UrlOpener &opener, const QString &host, const QString &buttonI
 {
     const QUrl url = donationUrl(host, buttonId);
     if (!url.isValid()) {
-        debugLog(lcAbout(), u"Could not launch PayPal: the donation host or button id is not usable in an address"_s);
+        qCWarning(lcAbout).noquote() << u"Could not launch PayPal: the donation host or button id is not usable in an address"_s;
         return;
     }
     const UrlOpener::Result result = opener.open(url, true);
     if (!result.error.isEmpty())
-        debugLog(lcAbout(), u"Could not launch PayPal: "_s + result.error);
+        qCWarning(lcAbout).noquote() << u"Could not launch PayPal: "_s + result.error;
 }
 
 } // namespace AboutLinks

@@ -106,7 +106,7 @@ void GameController::forgetGameInProgress(Storage *store, qint64 started)
         },
         [](const QString &error) {
             if (!error.isEmpty())
-                debugLog(lcHistory(), u"ERROR forgetting the game in progress: "_s + error);
+                qCWarning(lcHistory).noquote() << u"ERROR forgetting the game in progress: "_s + error;
         });
 }
 
@@ -130,7 +130,7 @@ void GameController::keepProgress(const UnfinishedGame &game)
         },
         [](const QString &error) {
             if (!error.isEmpty())
-                debugLog(lcHistory(), u"ERROR saving the game in progress: "_s + error);
+                qCWarning(lcHistory).noquote() << u"ERROR saving the game in progress: "_s + error;
         });
 }
 
@@ -143,13 +143,13 @@ void GameController::saveGame(const GameRecord &record)
     try {
         text = QString::fromStdString(record.toJson().dump());
     } catch (const std::exception &e) {
-        debugLog(lcHistory(), u"ERROR saving history: "_s + QString::fromUtf8(e.what()));
+        qCWarning(lcHistory).noquote() << u"ERROR saving history: "_s + QString::fromUtf8(e.what());
     }
     // The game row first, then the last session: a failure of the second
     // never costs the game. Log lines follow on this thread.
     Storage *storage = this->storage();
     if (!storage) {
-        debugLog(lcHistory(), u"ERROR saving history: nowhere to store it"_s);
+        qCWarning(lcHistory).noquote() << u"ERROR saving history: nowhere to store it"_s;
         return;
     }
     if (!text.isNull()) {
@@ -159,9 +159,9 @@ void GameController::saveGame(const GameRecord &record)
             storage, [text, key](HistoryDatabase &db) { return db.games().append(text, key); },
             [](const FinishedGames::Saved &saved) {
                 if (saved.ok)
-                    debugLog(lcHistory(), u"Save history: true ("_s + QString::number(saved.count) + u" games)"_s);
+                    qCInfo(lcHistory).noquote() << u"Save history: true ("_s + QString::number(saved.count) + u" games)"_s;
                 else
-                    debugLog(lcHistory(), u"ERROR saving history: "_s + saved.error);
+                    qCWarning(lcHistory).noquote() << u"ERROR saving history: "_s + saved.error;
             });
     }
     const QString preferences = storage->preferencesPath();
@@ -173,6 +173,6 @@ void GameController::saveGame(const GameRecord &record)
         },
         [preferences](bool stored) {
             if (!stored)
-                debugLog(lcHistory(), u"ERROR saving last session: could not write "_s + preferences);
+                qCWarning(lcHistory).noquote() << u"ERROR saving last session: could not write "_s + preferences;
         });
 }

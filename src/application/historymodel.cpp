@@ -104,7 +104,7 @@ void HistoryModel::fetchMore(const QModelIndex &parent)
                 return; // a load started since; its rows replace these
             m_fetching = false;
             for (const QString &error : page.errors)
-                debugLog(lcHistory(), u"ERROR reading game: "_s + error);
+                qCWarning(lcHistory).noquote() << u"ERROR reading game: "_s + error;
             m_complete = page.complete;
             if (page.games.isEmpty())
                 return;
@@ -152,7 +152,7 @@ void HistoryModel::deleteGame(int index)
                 return; // a load started since and shows the history as it is now
             const int row = rowOf(id);
             if (!result.error.isEmpty()) {
-                debugLog(lcHistory(), u"ERROR saving history: "_s + result.error);
+                qCWarning(lcHistory).noquote() << u"ERROR saving history: "_s + result.error;
                 Q_EMIT deleteFinished(row >= 0 ? row : index);
                 return;
             }
@@ -187,7 +187,7 @@ void HistoryModel::start()
             if (generation != m_generation)
                 return; // a later load is under way and will be shown instead
             for (const QString &error : page.errors)
-                debugLog(lcHistory(), u"ERROR reading game: "_s + error);
+                qCWarning(lcHistory).noquote() << u"ERROR reading game: "_s + error;
             beginResetModel();
             m_games = page.games;
             endResetModel();

@@ -80,8 +80,8 @@ void StatisticsModel::load()
         [this, generation](const Result &result) {
             if (generation != m_generation)
                 return;
-            debugLog(lcHistory(), u"Statistics: %1 players; %2 unreadable stored games skipped"_s.arg(result.players.size())
-                         .arg(result.unreadable));
+            qCInfo(lcHistory).noquote() << u"Statistics: %1 players; %2 unreadable stored games skipped"_s.arg(result.players.size())
+                         .arg(result.unreadable);
             beginResetModel();
             m_players = result.players;
             endResetModel();

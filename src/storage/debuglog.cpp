@@ -6,9 +6,3 @@ Q_LOGGING_CATEGORY(lcApp, "marrowby.app")
 Q_LOGGING_CATEGORY(lcHistory, "marrowby.history")
 Q_LOGGING_CATEGORY(lcStore, "marrowby.store")
 Q_LOGGING_CATEGORY(lcAbout, "marrowby.about")
-
-void debugLog(const QLoggingCategory &category, const QString &line)
-{
-    qCDebug(category).noquote() << line;
-}
-

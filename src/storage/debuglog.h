@@ -8,6 +8,3 @@ Q_DECLARE_LOGGING_CATEGORY(lcApp)      // the application root: language
 Q_DECLARE_LOGGING_CATEGORY(lcHistory)  // the stored games
 Q_DECLARE_LOGGING_CATEGORY(lcStore)    // the preference store
 Q_DECLARE_LOGGING_CATEGORY(lcAbout)    // the about screen's links
-
-// One line on the debug console per event, the text exactly as given.
-void debugLog(const QLoggingCategory &category, const QString &line);

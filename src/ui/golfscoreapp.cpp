@@ -45,7 +45,7 @@ void GolfScoreApp::changeLanguage(const QString &code)
         this, [path, code](HistoryDatabase &) { return PreferenceStore(path).setString(PrefKeys::appLanguage, code); },
         [this, path, code](bool stored) {
             if (!stored) {
-                debugLog(lcApp(), u"ERROR saving language: "_s + path);
+                qCWarning(lcApp).noquote() << u"ERROR saving language: "_s + path;
                 Q_EMIT languageChangeFailed(code);
                 return;
             }

@@ -702,7 +702,7 @@ private Q_SLOTS:
         auto hole = makePlayoffEngine(&list, args.at(0).toList(), 1, args.at(2).toDateTime(), args.at(3).toInt());
         hole->start();
         m_now = m_start.addSecs(2742).addMSecs(999); // 18:05:42.999 rounds down
-        QTest::ignoreMessage(QtDebugMsg, "Save history: true (1 games)");
+        QTest::ignoreMessage(QtInfoMsg, "Save history: true (1 games)");
         shootAll(*hole, {-1, -3});
 
         const QStringList stored = storedHistory();
@@ -739,8 +739,8 @@ private Q_SLOTS:
         engine->start();
         QSignalSpy winner(engine.get(), &GameEngine::winnerDecided);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^ERROR opening history: "_s));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^ERROR saving history: "_s));
-        QTest::ignoreMessage(QtDebugMsg, "ERROR saving last session: could not write " + m_store.toUtf8());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^ERROR saving history: "_s));
+        QTest::ignoreMessage(QtWarningMsg, "ERROR saving last session: could not write " + m_store.toUtf8());
         shoot(*engine, -1);
         QCOMPARE(winner.count(), 1);
         settle();

@@ -96,7 +96,7 @@ private Q_SLOTS:
         GolfScoreApp app(u"en"_s, true);
         QSignalSpy changed(app.provider(), &LanguageProvider::languageChanged);
         QSignalSpy failed(&app, &GolfScoreApp::languageChangeFailed);
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"^ERROR saving language"_s));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^ERROR saving language"_s));
         app.provider()->changeLanguage(u"de"_s);
         QVERIFY(failed.wait());
         QCOMPARE(changed.count(), 0);
