@@ -52,7 +52,8 @@ Item {
             id: acceptButton
             Accessible.name: acceptButton.text
             font.capitalization: Font.MixedCase
-            font.bold: root.acceptBold
+            // Medium is the style's own weight for buttons.
+            font.weight: root.acceptBold ? Font.Bold : Font.Medium
             Material.background: root.acceptColor
             Material.foreground: Theme.onColor
             KeyNavigation.tab: (root.chainStart ? root.chainStart : rejectButton) as Item

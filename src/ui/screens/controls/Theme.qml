@@ -87,15 +87,6 @@ QtObject {
     readonly property color shotNeutral: "#DD000000"
     readonly property color shotWarning: "#FFF57C00"
     readonly property color shotBad: "#FFD32F2F"
-    // The history's own mapping of one shot's points (stored games): 0 is
-    // grey and 2 or more a lighter red than on the game screen.
-    function recordShotColor(points: int): color {
-        if (points < 0)
-            return theme.shotGood;
-        if (points === 0)
-            return theme.scoreNeutral;
-        return points === 1 ? theme.shotWarning : theme.scoreBad;
-    }
 
     // The points just scored, rising over the game screen.
     readonly property color scorePopupGood: "#FF69F0AE"
@@ -257,17 +248,7 @@ QtObject {
                                             "#FF00BCD4"]
     readonly property var confettiCentre: ["#FFFFEB3B", "#FFFFFFFF", "#FF69F0AE", "#FFFF9800", "#FFFFC107"]
 
-    // ---- Names kept while the remaining screens move to role names --------
-    readonly property color green500: "#FF4CAF50"
-    readonly property color green700: "#FF388E3C"
-    readonly property color green800: "#FF2E7D32"
-    readonly property color green900: "#FF1B5E20"
-    readonly property color greenDeepest: "#FF0A2E0B"
-    readonly property color greenAccent: "#FF69F0AE"
-    readonly property color greenBright: "#FF00E676"
-    readonly property color nearBlack: "#DE000000"
-    readonly property color darkGrey: "#FF616161"
-    readonly property color lightGrey: "#FFE0E0E0"
+    // ---- Statistics -------------------------------------------------------
     // One game behind a statistics trend line: faint, so that thousands make a cloud, not a block.
     readonly property color trendGame: "#33388E3C"
 
