@@ -232,6 +232,19 @@ protected:
         return HistoryDatabase(Storage::defaultFolder() + u"/history.sqlite"_s,
                                Storage::defaultFolder() + u"/preferences.ini"_s).gameInProgress().read();
     }
+    // Ann and Bob ten minutes into nine holes, kept as an earlier run leaves them.
+    void keepGameInProgress() const
+    {
+        const QDir folder(Storage::defaultFolder());
+        UnfinishedGame game;
+        game.startTime = QDateTime::currentDateTime().addSecs(-600);
+        game.totalRounds = 9;
+        game.activePlayers = {0, 1};
+        game.players = {PlayerState{u"Ann"_s, -4, 1, {{u"Green – flag circle"_s, -4, 1}}, 0, 0, {}},
+                        PlayerState{u"Bob"_s, 0, 0, {}, 0, 0, {}}};
+        QVERIFY(HistoryDatabase(folder.filePath(u"history.sqlite"_s), folder.filePath(u"preferences.ini"_s))
+                    .gameInProgress().save(game.key(), game.toText()));
+    }
     QStringList sortedNames(QQuickItem *game) const
     {
         QStringList names;
@@ -835,16 +848,8 @@ private Q_SLOTS:
         folder.removeRecursively();
         if (!firstLaunch)
             QVERIFY(PreferenceStore(folder.filePath(u"preferences.ini"_s)).setString(u"app_language"_s, u"en"_s));
-        if (gameKept) {
-            UnfinishedGame game;
-            game.startTime = QDateTime::currentDateTime().addSecs(-600);
-            game.totalRounds = 9;
-            game.activePlayers = {0, 1};
-            game.players = {PlayerState{u"Ann"_s, -4, 1, {{u"Green – flag circle"_s, -4, 1}}, 0, 0, {}},
-                            PlayerState{u"Bob"_s, 0, 0, {}, 0, 0, {}}};
-            QVERIFY(HistoryDatabase(folder.filePath(u"history.sqlite"_s), folder.filePath(u"preferences.ini"_s))
-                        .gameInProgress().save(game.key(), game.toText()));
-        }
+        if (gameKept)
+            STEP(keepGameInProgress());
         STEP(start(arguments));
         if (shown == u"discardConfirmButton") {
             // The question START asks: nothing is lost until it is answered.
@@ -869,16 +874,7 @@ private Q_SLOTS:
         QDir folder(Storage::defaultFolder());
         folder.removeRecursively();
         QVERIFY(PreferenceStore(folder.filePath(u"preferences.ini"_s)).setString(u"app_language"_s, u"en"_s));
-        const auto keep = [&] {
-            UnfinishedGame game;
-            game.startTime = QDateTime::currentDateTime().addSecs(-600);
-            game.totalRounds = 9;
-            game.activePlayers = {0, 1};
-            game.players = {PlayerState{u"Ann"_s, -4, 1, {{u"Green – flag circle"_s, -4, 1}}, 0, 0, {}},
-                            PlayerState{u"Bob"_s, 0, 0, {}, 0, 0, {}}};
-            QVERIFY(HistoryDatabase(folder.filePath(u"history.sqlite"_s), folder.filePath(u"preferences.ini"_s))
-                        .gameInProgress().save(game.key(), game.toText()));
-        };
+        const auto keep = [this] { keepGameInProgress(); };
         STEP(keep());
         STEP(start());
         QTRY_VERIFY(item(u"resumeButton"_s));
