@@ -1,0 +1,453 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="app_title">
+        <source>Marrowby Trevanto</source>
+        <translation>Marrowby Trevanto</translation>
+    </message>
+    <message id="start">
+        <source>START</source>
+        <translation>STARTEN</translation>
+    </message>
+    <message id="play">
+        <source>PLAY</source>
+        <translation>SPIELEN</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="change_language">
+        <source>Change language</source>
+        <translation>Sprache ändern</translation>
+    </message>
+    <message id="setup_title">
+        <source>Format of play</source>
+        <translation>Spielformat</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="settings_title">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="settings_subtitle">
+        <source>Choose your language</source>
+        <translation>Wählen Sie Ihre Sprache</translation>
+    </message>
+    <message id="about_title">
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message id="exit_title">
+        <source>Exit the app?</source>
+        <translation>App beenden?</translation>
+    </message>
+    <message id="exit_body">
+        <source>Do you really want to quit Marrowby Trevanto?</source>
+        <translation>Möchten Sie Marrowby Trevanto wirklich beenden?</translation>
+    </message>
+    <message id="how_many_holes">
+        <source>How many holes do you want to play?</source>
+        <translation>Wie viele Löcher möchten Sie spielen?</translation>
+    </message>
+    <message id="player_name">
+        <source>Player name</source>
+        <translation>Spielername</translation>
+    </message>
+    <message id="add_player">
+        <source>Add a player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message id="instructions_title">
+        <source>INSTRUCTIONS</source>
+        <translation>ANLEITUNG</translation>
+    </message>
+    <message id="instructions_gps_title">
+        <source>In Trevanto:</source>
+        <translation>In Trevanto:</translation>
+    </message>
+    <message id="instruction_step1">
+        <source>Practice › DYNAMIC HOLES › RANDOM</source>
+        <translation>Practice › DYNAMIC HOLES › RANDOM</translation>
+    </message>
+    <message id="instruction_step2">
+        <source>Number of shots per = number of players</source>
+        <translation>Number of shots per = Anzahl der Spieler</translation>
+    </message>
+    <message id="instruction_step3">
+        <source>Min/max flag distances › Apply!</source>
+        <translation>Min/Max-Abstände der Fahnen › Apply!</translation>
+    </message>
+    <message id="game_rules_title">
+        <source>Game Rules</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message id="game_rules_body">
+        <source>The winner is the player with the highest negative score. A marker is assigned per player to record points.</source>
+        <translation>Der Gewinner ist der Spieler mit dem höchsten negativen Punktestand. Ein Marker wird pro Spieler bestimmt, um Punkte aufzuzeichnen.</translation>
+    </message>
+    <message id="wood_border_rule">
+        <source>Local Rule – Wooden Borders
+When a ball is stationary and resting on a wooden border delimiting the fairway and the water, the ball is considered to be on the fairway.</source>
+        <translation>Lokale Regel – Holzbegrenzungen
+Wenn ein Ball unbeweglich ist und auf einer Holzbegrenzung liegt, die Fairway und Wasser trennt, gilt der Ball als auf dem Fairway liegend.</translation>
+    </message>
+    <message id="hole">
+        <source>Hole</source>
+        <translation>Loch</translation>
+    </message>
+    <message id="leaderboard">
+        <source>Leaderboard</source>
+        <translation>Leaderboard</translation>
+    </message>
+    <message id="player_col">
+        <source>PLAYER</source>
+        <translation>SPIELER</translation>
+    </message>
+    <message id="score_col">
+        <source>SCORE</source>
+        <translation>PUNKTE</translation>
+    </message>
+    <message id="hole_col">
+        <source>HOLE</source>
+        <translation>LOCH</translation>
+    </message>
+    <message id="hist_col">
+        <source>HIST.</source>
+        <translation>HIST.</translation>
+    </message>
+    <message id="hole_in_one">
+        <source>Hole in One</source>
+        <translation>Hole in One</translation>
+    </message>
+    <message id="green_flag">
+        <source>Green – flag circle</source>
+        <translation>Green – Fahnenkreis</translation>
+    </message>
+    <message id="green_yellow">
+        <source>Green – yellow circle</source>
+        <translation>Green – gelber Kreis</translation>
+    </message>
+    <message id="green_orange">
+        <source>Green – orange circle</source>
+        <translation>Green – oranger Kreis</translation>
+    </message>
+    <message id="green_out">
+        <source>Green outside circle</source>
+        <translation>Green außerhalb Kreis</translation>
+    </message>
+    <message id="fairway">
+        <source>Fairway / Rough</source>
+        <translation>Fairway / Rough</translation>
+    </message>
+    <message id="bunker">
+        <source>Bunker</source>
+        <translation>Bunker</translation>
+    </message>
+    <message id="water">
+        <source>Water / Out of bounds</source>
+        <translation>Wasser / Aus</translation>
+    </message>
+    <message id="btn_green">
+        <source>GREEN</source>
+        <translation>GREEN</translation>
+    </message>
+    <message id="btn_fairway">
+        <source>Fairway / Rough
+0 point</source>
+        <translation>Fairway / Rough
+0 Punkt</translation>
+    </message>
+    <message id="btn_bunker">
+        <source>Bunker
++1 point</source>
+        <translation>Bunker
++1 Punkt</translation>
+    </message>
+    <message id="btn_water">
+        <source>Water / OB
++2 points</source>
+        <translation>Wasser / Aus
++2 Punkte</translation>
+    </message>
+    <message id="btn_hole_in_one">
+        <source>Hole in One
+-8 points</source>
+        <translation>Hole in One
+-8 Punkte</translation>
+    </message>
+    <message id="btn_green_flag">
+        <source>Green
+Flag circle
+-4 points</source>
+        <translation>Green
+Fahnenkreis
+-4 Punkte</translation>
+    </message>
+    <message id="btn_green_yellow">
+        <source>Green
+Yellow circle
+-3 points</source>
+        <translation>Green
+Gelber Kreis
+-3 Punkte</translation>
+    </message>
+    <message id="btn_green_orange">
+        <source>Green
+Orange circle
+-2 points</source>
+        <translation>Green
+Oranger Kreis
+-2 Punkte</translation>
+    </message>
+    <message id="btn_green_out">
+        <source>Green outside
+-1 point</source>
+        <translation>Green außerhalb
+-1 Punkt</translation>
+    </message>
+    <message id="correct_hole">
+        <source>Correct – Hole</source>
+        <translation>Korrigieren – Loch</translation>
+    </message>
+    <message id="current_score">
+        <source>Current score</source>
+        <translation>Aktueller Punktestand</translation>
+    </message>
+    <message id="new_score">
+        <source>New score:</source>
+        <translation>Neuer Punktestand:</translation>
+    </message>
+    <message id="abandon_title">
+        <source>Abandon the game?</source>
+        <translation>Spiel abbrechen?</translation>
+    </message>
+    <message id="abandon_body">
+        <source>The current game will be lost and not saved. Do you really want to quit?</source>
+        <translation>Das laufende Spiel geht verloren und wird nicht gespeichert. Wirklich beenden?</translation>
+    </message>
+    <message id="continue_game">
+        <source>Continue game</source>
+        <translation>Weiterspielen</translation>
+    </message>
+    <message id="abandon">
+        <source>Abandon</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="fair_play_title">
+        <source>Fair Play Alert</source>
+        <translation>Fair-Play-Warnung</translation>
+    </message>
+    <message id="fair_play_subtitle">
+        <source>Last hole — Play with full commitment!</source>
+        <translation>Letztes Loch — Volles Engagement!</translation>
+    </message>
+    <message id="fair_play_body">
+        <source>The last hole must be played with full commitment. Every player must genuinely attempt to reach the green. Playing safe on the fairway to protect a lead is against the spirit of the game.
+
+Play your best shot — may the best player win!</source>
+        <translation>Das letzte Loch muss mit vollem Einsatz gespielt werden. Jeder Spieler muss ehrlich versuchen, das Green zu erreichen. Sicher auf dem Fairway zu spielen, um einen Vorsprung zu schützen, widerspricht dem Geist des Spiels.
+
+Spielen Sie Ihren besten Schlag — möge der Beste gewinnen!</translation>
+    </message>
+    <message id="fair_play_understood">
+        <source>I understand — play fair!</source>
+        <translation>Verstanden — ich spiele fair!</translation>
+    </message>
+    <message id="no_game">
+        <source>No game recorded</source>
+        <translation>Keine Partie</translation>
+    </message>
+    <message id="delete_game_title">
+        <source>Delete game</source>
+        <translation>Partie löschen</translation>
+    </message>
+    <message id="delete_game_body">
+        <source>Do you really want to delete this game from history?</source>
+        <translation>Möchten Sie diese Partie wirklich aus dem Verlauf löschen?</translation>
+    </message>
+    <message id="no_shot">
+        <source>No shot recorded.</source>
+        <translation>Kein Schlag aufgezeichnet.</translation>
+    </message>
+    <message id="result_col">
+        <source>RESULT</source>
+        <translation>ERGEBNIS</translation>
+    </message>
+    <message id="pts_col">
+        <source>PTS</source>
+        <translation>PTS</translation>
+    </message>
+    <message id="holes_col">
+        <source>HOLES</source>
+        <translation>LÖCHER</translation>
+    </message>
+    <message id="score_label">
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message id="see_history">
+        <source>See history</source>
+        <translation>Verlauf ansehen</translation>
+    </message>
+    <message id="new_game">
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message id="clubhouse">
+        <source>Back to the Clubhouse</source>
+        <translation>Zurück ins Clubhaus</translation>
+    </message>
+    <message id="duration_format">
+        <source>m</source>
+        <translation>Min</translation>
+    </message>
+    <message id="stats_title">
+        <source>Player statistics</source>
+        <translation>Spielerstatistik</translation>
+    </message>
+    <message id="stats_empty">
+        <source>No finished games yet. Statistics appear after the first game.</source>
+        <translation>Noch keine beendete Partie. Die Statistik erscheint nach der ersten Partie.</translation>
+    </message>
+    <message id="stats_games">
+        <source>Games</source>
+        <translation>Partien</translation>
+    </message>
+    <message id="stats_wins">
+        <source>Wins</source>
+        <translation>Siege</translation>
+    </message>
+    <message id="stats_playoff_wins">
+        <source>%1 in a playoff</source>
+        <translation>%1 im Stechen</translation>
+    </message>
+    <message id="stats_average">
+        <source>Average per hole</source>
+        <translation>Schnitt pro Loch</translation>
+    </message>
+    <message id="stats_best">
+        <source>Best game</source>
+        <translation>Beste Partie</translation>
+    </message>
+    <message id="stats_holes_in_one">
+        <source>Holes in one</source>
+        <translation>Holes in One</translation>
+    </message>
+    <message id="stats_water">
+        <source>Water shots</source>
+        <translation>Wasserschläge</translation>
+    </message>
+    <message id="stats_playoffs">
+        <source>Playoffs played</source>
+        <translation>Gespielte Stechen</translation>
+    </message>
+    <message id="stats_trend">
+        <source>Total per game</source>
+        <translation>Summe pro Partie</translation>
+    </message>
+    <message id="stats_shots">
+        <source>Where the shots came to rest</source>
+        <translation>Wo die Bälle liegen blieben</translation>
+    </message>
+    <message id="resume_title">
+        <source>Game in progress</source>
+        <translation>Laufendes Spiel</translation>
+    </message>
+    <message id="resume_playoff">
+        <source>Playoff – round %1</source>
+        <translation>Stechen – Runde %1</translation>
+    </message>
+    <message id="resume_started">
+        <source>Started %1</source>
+        <translation>Begonnen am %1</translation>
+    </message>
+    <message id="resume">
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message id="discard_title">
+        <source>Discard the game in progress?</source>
+        <translation>Laufendes Spiel verwerfen?</translation>
+    </message>
+    <message id="discard_body">
+        <source>The unfinished game will be lost and not saved.</source>
+        <translation>Das nicht beendete Spiel geht verloren und wird nicht gespeichert.</translation>
+    </message>
+    <message id="start_new_title">
+        <source>Start a new game?</source>
+        <translation>Neues Spiel beginnen?</translation>
+    </message>
+    <message id="start_new_body">
+        <source>A game is still in progress. Starting a new one discards it: it will be lost and not saved.</source>
+        <translation>Ein Spiel läuft noch. Ein neues Spiel verwirft es: Es geht verloren und wird nicht gespeichert.</translation>
+    </message>
+    <message id="discard_and_start">
+        <source>Discard and start</source>
+        <translation>Verwerfen und starten</translation>
+    </message>
+    <message id="games_count" numerus="yes">
+        <source>%n game(s)</source>
+        <translation>
+            <numerusform>%n Partie</numerusform>
+            <numerusform>%n Partien</numerusform>
+        </translation>
+    </message>
+    <message id="date_format">
+        <source>MM/dd/yyyy</source>
+        <extracomment>The day of a finished game, as a QLocale date format.</extracomment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message id="date_time_format">
+        <source>MM/dd/yyyy h:mm AP</source>
+        <extracomment>The day and time of a finished game, as a QLocale date and time format.</extracomment>
+        <translation>dd/MM/yyyy HH:mm</translation>
+    </message>
+    <message id="games_count_none">
+        <source>0 games</source>
+        <extracomment>The count line of an empty history. Every language writes the plural here.</extracomment>
+        <translation>0 Partien</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,453 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="app_title">
+        <source>Marrowby Trevanto</source>
+        <translation>Marrowby Trevanto</translation>
+    </message>
+    <message id="start">
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message id="play">
+        <source>PLAY</source>
+        <translation>PLAY</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="change_language">
+        <source>Change language</source>
+        <translation>Change language</translation>
+    </message>
+    <message id="setup_title">
+        <source>Format of play</source>
+        <translation>Format of play</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="settings_title">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="settings_subtitle">
+        <source>Choose your language</source>
+        <translation>Choose your language</translation>
+    </message>
+    <message id="about_title">
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message id="exit_title">
+        <source>Exit the app?</source>
+        <translation>Exit the app?</translation>
+    </message>
+    <message id="exit_body">
+        <source>Do you really want to quit Marrowby Trevanto?</source>
+        <translation>Do you really want to quit Marrowby Trevanto?</translation>
+    </message>
+    <message id="how_many_holes">
+        <source>How many holes do you want to play?</source>
+        <translation>How many holes do you want to play?</translation>
+    </message>
+    <message id="player_name">
+        <source>Player name</source>
+        <translation>Player name</translation>
+    </message>
+    <message id="add_player">
+        <source>Add a player</source>
+        <translation>Add a player</translation>
+    </message>
+    <message id="instructions_title">
+        <source>INSTRUCTIONS</source>
+        <translation>INSTRUCTIONS</translation>
+    </message>
+    <message id="instructions_gps_title">
+        <source>In Trevanto:</source>
+        <translation>In Trevanto:</translation>
+    </message>
+    <message id="instruction_step1">
+        <source>Practice › DYNAMIC HOLES › RANDOM</source>
+        <translation>Practice › DYNAMIC HOLES › RANDOM</translation>
+    </message>
+    <message id="instruction_step2">
+        <source>Number of shots per = number of players</source>
+        <translation>Number of shots per = number of players</translation>
+    </message>
+    <message id="instruction_step3">
+        <source>Min/max flag distances › Apply!</source>
+        <translation>Min/max flag distances › Apply!</translation>
+    </message>
+    <message id="game_rules_title">
+        <source>Game Rules</source>
+        <translation>Game Rules</translation>
+    </message>
+    <message id="game_rules_body">
+        <source>The winner is the player with the highest negative score. A marker is assigned per player to record points.</source>
+        <translation>The winner is the player with the highest negative score. A marker is assigned per player to record points.</translation>
+    </message>
+    <message id="wood_border_rule">
+        <source>Local Rule – Wooden Borders
+When a ball is stationary and resting on a wooden border delimiting the fairway and the water, the ball is considered to be on the fairway.</source>
+        <translation>Local Rule – Wooden Borders
+When a ball is stationary and resting on a wooden border delimiting the fairway and the water, the ball is considered to be on the fairway.</translation>
+    </message>
+    <message id="hole">
+        <source>Hole</source>
+        <translation>Hole</translation>
+    </message>
+    <message id="leaderboard">
+        <source>Leaderboard</source>
+        <translation>Leaderboard</translation>
+    </message>
+    <message id="player_col">
+        <source>PLAYER</source>
+        <translation>PLAYER</translation>
+    </message>
+    <message id="score_col">
+        <source>SCORE</source>
+        <translation>SCORE</translation>
+    </message>
+    <message id="hole_col">
+        <source>HOLE</source>
+        <translation>HOLE</translation>
+    </message>
+    <message id="hist_col">
+        <source>HIST.</source>
+        <translation>HIST.</translation>
+    </message>
+    <message id="hole_in_one">
+        <source>Hole in One</source>
+        <translation>Hole in One</translation>
+    </message>
+    <message id="green_flag">
+        <source>Green – flag circle</source>
+        <translation>Green – flag circle</translation>
+    </message>
+    <message id="green_yellow">
+        <source>Green – yellow circle</source>
+        <translation>Green – yellow circle</translation>
+    </message>
+    <message id="green_orange">
+        <source>Green – orange circle</source>
+        <translation>Green – orange circle</translation>
+    </message>
+    <message id="green_out">
+        <source>Green outside circle</source>
+        <translation>Green outside circle</translation>
+    </message>
+    <message id="fairway">
+        <source>Fairway / Rough</source>
+        <translation>Fairway / Rough</translation>
+    </message>
+    <message id="bunker">
+        <source>Bunker</source>
+        <translation>Bunker</translation>
+    </message>
+    <message id="water">
+        <source>Water / Out of bounds</source>
+        <translation>Water / Out of bounds</translation>
+    </message>
+    <message id="btn_green">
+        <source>GREEN</source>
+        <translation>GREEN</translation>
+    </message>
+    <message id="btn_fairway">
+        <source>Fairway / Rough
+0 point</source>
+        <translation>Fairway / Rough
+0 point</translation>
+    </message>
+    <message id="btn_bunker">
+        <source>Bunker
++1 point</source>
+        <translation>Bunker
++1 point</translation>
+    </message>
+    <message id="btn_water">
+        <source>Water / OB
++2 points</source>
+        <translation>Water / OB
++2 points</translation>
+    </message>
+    <message id="btn_hole_in_one">
+        <source>Hole in One
+-8 points</source>
+        <translation>Hole in One
+-8 points</translation>
+    </message>
+    <message id="btn_green_flag">
+        <source>Green
+Flag circle
+-4 points</source>
+        <translation>Green
+Flag circle
+-4 points</translation>
+    </message>
+    <message id="btn_green_yellow">
+        <source>Green
+Yellow circle
+-3 points</source>
+        <translation>Green
+Yellow circle
+-3 points</translation>
+    </message>
+    <message id="btn_green_orange">
+        <source>Green
+Orange circle
+-2 points</source>
+        <translation>Green
+Orange circle
+-2 points</translation>
+    </message>
+    <message id="btn_green_out">
+        <source>Green outside
+-1 point</source>
+        <translation>Green outside
+-1 point</translation>
+    </message>
+    <message id="correct_hole">
+        <source>Correct – Hole</source>
+        <translation>Correct – Hole</translation>
+    </message>
+    <message id="current_score">
+        <source>Current score</source>
+        <translation>Current score</translation>
+    </message>
+    <message id="new_score">
+        <source>New score:</source>
+        <translation>New score:</translation>
+    </message>
+    <message id="abandon_title">
+        <source>Abandon the game?</source>
+        <translation>Abandon the game?</translation>
+    </message>
+    <message id="abandon_body">
+        <source>The current game will be lost and not saved. Do you really want to quit?</source>
+        <translation>The current game will be lost and not saved. Do you really want to quit?</translation>
+    </message>
+    <message id="continue_game">
+        <source>Continue game</source>
+        <translation>Continue game</translation>
+    </message>
+    <message id="abandon">
+        <source>Abandon</source>
+        <translation>Abandon</translation>
+    </message>
+    <message id="fair_play_title">
+        <source>Fair Play Alert</source>
+        <translation>Fair Play Alert</translation>
+    </message>
+    <message id="fair_play_subtitle">
+        <source>Last hole — Play with full commitment!</source>
+        <translation>Last hole — Play with full commitment!</translation>
+    </message>
+    <message id="fair_play_body">
+        <source>The last hole must be played with full commitment. Every player must genuinely attempt to reach the green. Playing safe on the fairway to protect a lead is against the spirit of the game.
+
+Play your best shot — may the best player win!</source>
+        <translation>The last hole must be played with full commitment. Every player must genuinely attempt to reach the green. Playing safe on the fairway to protect a lead is against the spirit of the game.
+
+Play your best shot — may the best player win!</translation>
+    </message>
+    <message id="fair_play_understood">
+        <source>I understand — play fair!</source>
+        <translation>I understand — play fair!</translation>
+    </message>
+    <message id="no_game">
+        <source>No game recorded</source>
+        <translation>No game recorded</translation>
+    </message>
+    <message id="delete_game_title">
+        <source>Delete game</source>
+        <translation>Delete game</translation>
+    </message>
+    <message id="delete_game_body">
+        <source>Do you really want to delete this game from history?</source>
+        <translation>Do you really want to delete this game from history?</translation>
+    </message>
+    <message id="no_shot">
+        <source>No shot recorded.</source>
+        <translation>No shot recorded.</translation>
+    </message>
+    <message id="result_col">
+        <source>RESULT</source>
+        <translation>RESULT</translation>
+    </message>
+    <message id="pts_col">
+        <source>PTS</source>
+        <translation>PTS</translation>
+    </message>
+    <message id="holes_col">
+        <source>HOLES</source>
+        <translation>HOLES</translation>
+    </message>
+    <message id="score_label">
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message id="see_history">
+        <source>See history</source>
+        <translation>See history</translation>
+    </message>
+    <message id="new_game">
+        <source>New game</source>
+        <translation>New game</translation>
+    </message>
+    <message id="clubhouse">
+        <source>Back to the Clubhouse</source>
+        <translation>Back to the Clubhouse</translation>
+    </message>
+    <message id="duration_format">
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message id="stats_title">
+        <source>Player statistics</source>
+        <translation>Player statistics</translation>
+    </message>
+    <message id="stats_empty">
+        <source>No finished games yet. Statistics appear after the first game.</source>
+        <translation>No finished games yet. Statistics appear after the first game.</translation>
+    </message>
+    <message id="stats_games">
+        <source>Games</source>
+        <translation>Games</translation>
+    </message>
+    <message id="stats_wins">
+        <source>Wins</source>
+        <translation>Wins</translation>
+    </message>
+    <message id="stats_playoff_wins">
+        <source>%1 in a playoff</source>
+        <translation>%1 in a playoff</translation>
+    </message>
+    <message id="stats_average">
+        <source>Average per hole</source>
+        <translation>Average per hole</translation>
+    </message>
+    <message id="stats_best">
+        <source>Best game</source>
+        <translation>Best game</translation>
+    </message>
+    <message id="stats_holes_in_one">
+        <source>Holes in one</source>
+        <translation>Holes in one</translation>
+    </message>
+    <message id="stats_water">
+        <source>Water shots</source>
+        <translation>Water shots</translation>
+    </message>
+    <message id="stats_playoffs">
+        <source>Playoffs played</source>
+        <translation>Playoffs played</translation>
+    </message>
+    <message id="stats_trend">
+        <source>Total per game</source>
+        <translation>Total per game</translation>
+    </message>
+    <message id="stats_shots">
+        <source>Where the shots came to rest</source>
+        <translation>Where the shots came to rest</translation>
+    </message>
+    <message id="resume_title">
+        <source>Game in progress</source>
+        <translation>Game in progress</translation>
+    </message>
+    <message id="resume_playoff">
+        <source>Playoff – round %1</source>
+        <translation>Playoff – round %1</translation>
+    </message>
+    <message id="resume_started">
+        <source>Started %1</source>
+        <translation>Started %1</translation>
+    </message>
+    <message id="resume">
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message id="discard_title">
+        <source>Discard the game in progress?</source>
+        <translation>Discard the game in progress?</translation>
+    </message>
+    <message id="discard_body">
+        <source>The unfinished game will be lost and not saved.</source>
+        <translation>The unfinished game will be lost and not saved.</translation>
+    </message>
+    <message id="start_new_title">
+        <source>Start a new game?</source>
+        <translation>Start a new game?</translation>
+    </message>
+    <message id="start_new_body">
+        <source>A game is still in progress. Starting a new one discards it: it will be lost and not saved.</source>
+        <translation>A game is still in progress. Starting a new one discards it: it will be lost and not saved.</translation>
+    </message>
+    <message id="discard_and_start">
+        <source>Discard and start</source>
+        <translation>Discard and start</translation>
+    </message>
+    <message id="games_count" numerus="yes">
+        <source>%n game(s)</source>
+        <translation>
+            <numerusform>%n game</numerusform>
+            <numerusform>%n games</numerusform>
+        </translation>
+    </message>
+    <message id="date_format">
+        <source>MM/dd/yyyy</source>
+        <extracomment>The day of a finished game, as a QLocale date format.</extracomment>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message id="date_time_format">
+        <source>MM/dd/yyyy h:mm AP</source>
+        <extracomment>The day and time of a finished game, as a QLocale date and time format.</extracomment>
+        <translation>MM/dd/yyyy h:mm AP</translation>
+    </message>
+    <message id="games_count_none">
+        <source>0 games</source>
+        <extracomment>The count line of an empty history. Every language writes the plural here.</extracomment>
+        <translation>0 games</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,453 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="app_title">
+        <source>Marrowby Trevanto</source>
+        <translation>Marrowby Trevanto</translation>
+    </message>
+    <message id="start">
+        <source>START</source>
+        <translation>COMMENCER</translation>
+    </message>
+    <message id="play">
+        <source>PLAY</source>
+        <translation>JOUER</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="confirm">
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="delete">
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="change_language">
+        <source>Change language</source>
+        <translation>Changer de langue</translation>
+    </message>
+    <message id="setup_title">
+        <source>Format of play</source>
+        <translation>Format de jeu</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message id="about">
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message id="exit">
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message id="settings_title">
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message id="settings_subtitle">
+        <source>Choose your language</source>
+        <translation>Choisissez votre langue</translation>
+    </message>
+    <message id="about_title">
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message id="exit_title">
+        <source>Exit the app?</source>
+        <translation>Quitter l'application ?</translation>
+    </message>
+    <message id="exit_body">
+        <source>Do you really want to quit Marrowby Trevanto?</source>
+        <translation>Voulez-vous vraiment quitter Marrowby Trevanto ?</translation>
+    </message>
+    <message id="how_many_holes">
+        <source>How many holes do you want to play?</source>
+        <translation>Combien de trous voulez-vous jouer ?</translation>
+    </message>
+    <message id="player_name">
+        <source>Player name</source>
+        <translation>Nom du joueur</translation>
+    </message>
+    <message id="add_player">
+        <source>Add a player</source>
+        <translation>joueur</translation>
+    </message>
+    <message id="instructions_title">
+        <source>INSTRUCTIONS</source>
+        <translation>INSTRUCTIONS</translation>
+    </message>
+    <message id="instructions_gps_title">
+        <source>In Trevanto:</source>
+        <translation>Dans Trevanto :</translation>
+    </message>
+    <message id="instruction_step1">
+        <source>Practice › DYNAMIC HOLES › RANDOM</source>
+        <translation>Practice › DYNAMIC HOLES › RANDOM</translation>
+    </message>
+    <message id="instruction_step2">
+        <source>Number of shots per = number of players</source>
+        <translation>Number of shots per = nombre de joueurs</translation>
+    </message>
+    <message id="instruction_step3">
+        <source>Min/max flag distances › Apply!</source>
+        <translation>Distances min/max des drapeaux › Apply !</translation>
+    </message>
+    <message id="game_rules_title">
+        <source>Game Rules</source>
+        <translation>Règles du jeu</translation>
+    </message>
+    <message id="game_rules_body">
+        <source>The winner is the player with the highest negative score. A marker is assigned per player to record points.</source>
+        <translation>Le gagnant est le joueur avec le score négatif le plus élevé. Un marqueur est désigné par joueur pour noter les points.</translation>
+    </message>
+    <message id="wood_border_rule">
+        <source>Local Rule – Wooden Borders
+When a ball is stationary and resting on a wooden border delimiting the fairway and the water, the ball is considered to be on the fairway.</source>
+        <translation>Règle locale – Bordures en bois
+Lorsqu'une balle est immobile et repose sur une bordure en bois délimitant le fairway et l'eau, la balle est considérée comme étant sur le fairway.</translation>
+    </message>
+    <message id="hole">
+        <source>Hole</source>
+        <translation>Trou</translation>
+    </message>
+    <message id="leaderboard">
+        <source>Leaderboard</source>
+        <translation>Leaderboard</translation>
+    </message>
+    <message id="player_col">
+        <source>PLAYER</source>
+        <translation>JOUEUR</translation>
+    </message>
+    <message id="score_col">
+        <source>SCORE</source>
+        <translation>SCORE</translation>
+    </message>
+    <message id="hole_col">
+        <source>HOLE</source>
+        <translation>TROU</translation>
+    </message>
+    <message id="hist_col">
+        <source>HIST.</source>
+        <translation>HIST.</translation>
+    </message>
+    <message id="hole_in_one">
+        <source>Hole in One</source>
+        <translation>Hole in One</translation>
+    </message>
+    <message id="green_flag">
+        <source>Green – flag circle</source>
+        <translation>Green – cercle drapeau</translation>
+    </message>
+    <message id="green_yellow">
+        <source>Green – yellow circle</source>
+        <translation>Green – cercle jaune</translation>
+    </message>
+    <message id="green_orange">
+        <source>Green – orange circle</source>
+        <translation>Green – cercle orange</translation>
+    </message>
+    <message id="green_out">
+        <source>Green outside circle</source>
+        <translation>Green hors cercle</translation>
+    </message>
+    <message id="fairway">
+        <source>Fairway / Rough</source>
+        <translation>Fairway / Rough</translation>
+    </message>
+    <message id="bunker">
+        <source>Bunker</source>
+        <translation>Bunker</translation>
+    </message>
+    <message id="water">
+        <source>Water / Out of bounds</source>
+        <translation>Eau / Hors limite</translation>
+    </message>
+    <message id="btn_green">
+        <source>GREEN</source>
+        <translation>GREEN</translation>
+    </message>
+    <message id="btn_fairway">
+        <source>Fairway / Rough
+0 point</source>
+        <translation>Fairway / Rough
+0 point</translation>
+    </message>
+    <message id="btn_bunker">
+        <source>Bunker
++1 point</source>
+        <translation>Bunker
++1 point</translation>
+    </message>
+    <message id="btn_water">
+        <source>Water / OB
++2 points</source>
+        <translation>Eau / Hors limite
++2 points</translation>
+    </message>
+    <message id="btn_hole_in_one">
+        <source>Hole in One
+-8 points</source>
+        <translation>Hole in One
+-8 points</translation>
+    </message>
+    <message id="btn_green_flag">
+        <source>Green
+Flag circle
+-4 points</source>
+        <translation>Green
+Cercle drapeau
+-4 points</translation>
+    </message>
+    <message id="btn_green_yellow">
+        <source>Green
+Yellow circle
+-3 points</source>
+        <translation>Green
+Cercle jaune
+-3 points</translation>
+    </message>
+    <message id="btn_green_orange">
+        <source>Green
+Orange circle
+-2 points</source>
+        <translation>Green
+Cercle orange
+-2 points</translation>
+    </message>
+    <message id="btn_green_out">
+        <source>Green outside
+-1 point</source>
+        <translation>Green hors cercle
+-1 point</translation>
+    </message>
+    <message id="correct_hole">
+        <source>Correct – Hole</source>
+        <translation>Corriger – Trou</translation>
+    </message>
+    <message id="current_score">
+        <source>Current score</source>
+        <translation>Score actuel</translation>
+    </message>
+    <message id="new_score">
+        <source>New score:</source>
+        <translation>Nouveau score :</translation>
+    </message>
+    <message id="abandon_title">
+        <source>Abandon the game?</source>
+        <translation>Abandonner la partie ?</translation>
+    </message>
+    <message id="abandon_body">
+        <source>The current game will be lost and not saved. Do you really want to quit?</source>
+        <translation>La partie en cours sera perdue et non sauvegardée. Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message id="continue_game">
+        <source>Continue game</source>
+        <translation>Continuer la partie</translation>
+    </message>
+    <message id="abandon">
+        <source>Abandon</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message id="fair_play_title">
+        <source>Fair Play Alert</source>
+        <translation>Alerte Fair Play</translation>
+    </message>
+    <message id="fair_play_subtitle">
+        <source>Last hole — Play with full commitment!</source>
+        <translation>Dernier trou — Jouez à fond !</translation>
+    </message>
+    <message id="fair_play_body">
+        <source>The last hole must be played with full commitment. Every player must genuinely attempt to reach the green. Playing safe on the fairway to protect a lead is against the spirit of the game.
+
+Play your best shot — may the best player win!</source>
+        <translation>Le dernier trou doit être joué avec un engagement total. Chaque joueur doit sincèrement tenter d'atteindre le green. Jouer prudemment sur le fairway pour protéger son avance est contraire à l'esprit du jeu.
+
+Jouez votre meilleur coup — que le meilleur gagne !</translation>
+    </message>
+    <message id="fair_play_understood">
+        <source>I understand — play fair!</source>
+        <translation>Compris — je joue fair-play !</translation>
+    </message>
+    <message id="no_game">
+        <source>No game recorded</source>
+        <translation>Aucune partie</translation>
+    </message>
+    <message id="delete_game_title">
+        <source>Delete game</source>
+        <translation>Supprimer la partie</translation>
+    </message>
+    <message id="delete_game_body">
+        <source>Do you really want to delete this game from history?</source>
+        <translation>Voulez-vous vraiment supprimer cette partie de l'historique ?</translation>
+    </message>
+    <message id="no_shot">
+        <source>No shot recorded.</source>
+        <translation>Aucun coup enregistré.</translation>
+    </message>
+    <message id="result_col">
+        <source>RESULT</source>
+        <translation>RÉSULTAT</translation>
+    </message>
+    <message id="pts_col">
+        <source>PTS</source>
+        <translation>PTS</translation>
+    </message>
+    <message id="holes_col">
+        <source>HOLES</source>
+        <translation>TROUS</translation>
+    </message>
+    <message id="score_label">
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message id="see_history">
+        <source>See history</source>
+        <translation>Voir l'historique</translation>
+    </message>
+    <message id="new_game">
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message id="clubhouse">
+        <source>Back to the Clubhouse</source>
+        <translation>Retour au club-house</translation>
+    </message>
+    <message id="duration_format">
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message id="stats_title">
+        <source>Player statistics</source>
+        <translation>Statistiques des joueurs</translation>
+    </message>
+    <message id="stats_empty">
+        <source>No finished games yet. Statistics appear after the first game.</source>
+        <translation>Aucune partie terminée pour l'instant. Les statistiques apparaîtront après la première partie.</translation>
+    </message>
+    <message id="stats_games">
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message id="stats_wins">
+        <source>Wins</source>
+        <translation>Victoires</translation>
+    </message>
+    <message id="stats_playoff_wins">
+        <source>%1 in a playoff</source>
+        <translation>%1 en barrage</translation>
+    </message>
+    <message id="stats_average">
+        <source>Average per hole</source>
+        <translation>Moyenne par trou</translation>
+    </message>
+    <message id="stats_best">
+        <source>Best game</source>
+        <translation>Meilleure partie</translation>
+    </message>
+    <message id="stats_holes_in_one">
+        <source>Holes in one</source>
+        <translation>Holes in one</translation>
+    </message>
+    <message id="stats_water">
+        <source>Water shots</source>
+        <translation>Coups dans l'eau</translation>
+    </message>
+    <message id="stats_playoffs">
+        <source>Playoffs played</source>
+        <translation>Barrages joués</translation>
+    </message>
+    <message id="stats_trend">
+        <source>Total per game</source>
+        <translation>Total par partie</translation>
+    </message>
+    <message id="stats_shots">
+        <source>Where the shots came to rest</source>
+        <translation>Où les balles se sont arrêtées</translation>
+    </message>
+    <message id="resume_title">
+        <source>Game in progress</source>
+        <translation>Partie en cours</translation>
+    </message>
+    <message id="resume_playoff">
+        <source>Playoff – round %1</source>
+        <translation>Barrage – tour %1</translation>
+    </message>
+    <message id="resume_started">
+        <source>Started %1</source>
+        <translation>Commencée le %1</translation>
+    </message>
+    <message id="resume">
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message id="discard">
+        <source>Discard</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="discard_title">
+        <source>Discard the game in progress?</source>
+        <translation>Supprimer la partie en cours ?</translation>
+    </message>
+    <message id="discard_body">
+        <source>The unfinished game will be lost and not saved.</source>
+        <translation>La partie non terminée sera perdue et non sauvegardée.</translation>
+    </message>
+    <message id="start_new_title">
+        <source>Start a new game?</source>
+        <translation>Commencer une nouvelle partie ?</translation>
+    </message>
+    <message id="start_new_body">
+        <source>A game is still in progress. Starting a new one discards it: it will be lost and not saved.</source>
+        <translation>Une partie est encore en cours. En commencer une nouvelle la supprime : elle sera perdue et non sauvegardée.</translation>
+    </message>
+    <message id="discard_and_start">
+        <source>Discard and start</source>
+        <translation>Supprimer et commencer</translation>
+    </message>
+    <message id="games_count" numerus="yes">
+        <source>%n game(s)</source>
+        <translation>
+            <numerusform>%n partie</numerusform>
+            <numerusform>%n parties</numerusform>
+        </translation>
+    </message>
+    <message id="date_format">
+        <source>MM/dd/yyyy</source>
+        <extracomment>The day of a finished game, as a QLocale date format.</extracomment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message id="date_time_format">
+        <source>MM/dd/yyyy h:mm AP</source>
+        <extracomment>The day and time of a finished game, as a QLocale date and time format.</extracomment>
+        <translation>dd/MM/yyyy HH:mm</translation>
+    </message>
+    <message id="games_count_none">
+        <source>0 games</source>
+        <extracomment>The count line of an empty history. Every language writes the plural here.</extracomment>
+        <translation>0 parties</translation>
+    </message>
+</context>
+</TS>
