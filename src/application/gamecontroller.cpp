@@ -1,6 +1,6 @@
 #include "gamecontroller.h"
 
-#include "l10n/applocalizations.h"
+#include "l10n/translations.h"
 #include "storage/debuglog.h"
 #include "storage/historydatabase.h"
 #include "storage/preferencestore.h"
@@ -10,14 +10,6 @@
 using namespace Qt::StringLiterals;
 
 GameController::GameController(QObject *parent) : QObject(parent), m_engine(new GameEngine({}, {}, this)) {}
-
-void GameController::setLanguageCode(const QString &code)
-{
-    if (code == m_languageCode)
-        return;
-    m_languageCode = code;
-    Q_EMIT languageCodeChanged();
-}
 
 GameStart GameController::startFrom(const QVariantMap &setup)
 {
@@ -61,7 +53,7 @@ void GameController::prepare(const GameStart &start)
     m_prepared = true;
     // Labels follow the language of the moment of each shot.
     auto *engine = new GameEngine(
-        start, [this](int points) { return AppLocalizations::labelFromPoints(m_languageCode, points); }, this);
+        start, [](int points) { return Translations::shotLabel(points); }, this);
     engine->setTurnDelay(m_turnDelayMs);
     if (m_clock)
         engine->setClock(m_clock);

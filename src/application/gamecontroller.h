@@ -19,15 +19,11 @@ class GameController : public QObject
     Q_OBJECT
     // The engine of this screen; an inert one until start().
     Q_PROPERTY(GameEngine *engine READ engine NOTIFY engineChanged)
-    // The language new shot labels are written in.
-    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY languageCodeChanged)
 
 public:
     explicit GameController(QObject *parent = nullptr);
 
     GameEngine *engine() const { return m_engine; }
-    QString languageCode() const { return m_languageCode; }
-    void setLanguageCode(const QString &code);
 
     // Makes the engine for `start` without starting it, for a caller that
     // watches it first. Once; later calls (and start()s) do nothing.
@@ -55,7 +51,6 @@ public:
 
 Q_SIGNALS:
     void engineChanged();
-    void languageCodeChanged();
     // The engine's, for the screen.
     void scoreAnimationRequested(int points);
     void fairPlayCheckDue();
@@ -71,7 +66,6 @@ private:
 
     GameEngine *m_engine;
     bool m_prepared = false;
-    QString m_languageCode = QStringLiteral("en");
     QPointer<Storage> m_storage; // the application's when not set
     int m_turnDelayMs = GameEngine::defaultTurnDelayMs;
     std::function<QDateTime()> m_clock;

@@ -1,6 +1,6 @@
 #include "historyformat.h"
 
-#include "l10n/applocalizations.h"
+#include "l10n/translations.h"
 #include "domain/jsonvalue.h"
 #include "domain/playerlist.h"
 #include "domain/playerstatistics.h"
@@ -110,30 +110,25 @@ QVariantMap playerDetail(const Json &entry)
 
 } // namespace HistoryFormat
 
-QString HistoryFormatter::formatDuration(int seconds, AppLocalizations *strings) const
+QString HistoryFormatter::formatAverage(double average, const QString &language) const
 {
-    return HistoryFormat::formatDuration(seconds, strings ? strings->t(u"duration_format"_s) : u"m"_s);
+    return PlayerStatistics::formatAverage(average, QLocale(language));
 }
 
-QString HistoryFormatter::formatAverage(double average, AppLocalizations *strings) const
+QString HistoryFormatter::gamesCount(int n, const QString &language) const
 {
-    return PlayerStatistics::formatAverage(average, strings ? QLocale(strings->languageCode()) : QLocale::c());
+    Q_UNUSED(language)
+    return Translations::gamesCount(n);
+}
+
+QString HistoryFormatter::formatDate(const QString &stored, const QString &language) const
+{
+    Q_UNUSED(language)
+    return Translations::formatStoredDate(stored);
 }
 
 QVariantMap HistoryFormatter::rankIconData(int rank) const
 {
     const HistoryFormat::RankLook look = HistoryFormat::rankIconData(rank);
     return {{u"place"_s, look.place}, {u"icon"_s, look.icon}};
-}
-
-QString HistoryFormatter::playerCountText(int players, AppLocalizations *strings) const
-{
-    return HistoryFormat::playerCountText(players, strings ? strings->t(u"player_col"_s) : QString());
-}
-
-QString HistoryFormatter::holeCountText(int holes, AppLocalizations *strings) const
-{
-    if (!strings)
-        return QString::number(holes);
-    return HistoryFormat::holeCountText(holes, strings->t(u"hole_col"_s), strings->t(u"holes_col"_s));
 }

@@ -8,8 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-class AppLocalizations;
-
 // How the history screen writes scores, durations, counts and rank marks.
 // What a value means is a tone; the screens give it its colour.
 namespace HistoryFormat {
@@ -50,13 +48,28 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE QString formatScore(int score) const { return HistoryFormat::formatScore(score); }
-    Q_INVOKABLE QString formatDuration(int seconds, AppLocalizations *strings) const;
+    Q_INVOKABLE QString formatDuration(int seconds, const QString &minuteUnit) const
+    {
+        return HistoryFormat::formatDuration(seconds, minuteUnit);
+    }
     Q_INVOKABLE Tone::Value scoreTone(int score) const { return HistoryFormat::scoreTone(score); }
     Q_INVOKABLE Tone::Value shotTone(int points) const { return HistoryFormat::shotTone(points); }
     // {place, icon}
     Q_INVOKABLE QVariantMap rankIconData(int rank) const;
-    Q_INVOKABLE QString playerCountText(int players, AppLocalizations *strings) const;
-    Q_INVOKABLE QString holeCountText(int holes, AppLocalizations *strings) const;
-    // An average per hole with the decimal separator of the current language.
-    Q_INVOKABLE QString formatAverage(double average, AppLocalizations *strings) const;
+    Q_INVOKABLE QString playerCountText(int players, const QString &playerWord) const
+    {
+        return HistoryFormat::playerCountText(players, playerWord);
+    }
+    Q_INVOKABLE QString holeCountText(int holes, const QString &holeWord, const QString &holesWord) const
+    {
+        return HistoryFormat::holeCountText(holes, holeWord, holesWord);
+    }
+    // The texts below are in the installed language. QML passes Qt.uiLanguage,
+    // which the engine sets on every change, so that the binding follows it.
+    // An average per hole with the language's decimal separator.
+    Q_INVOKABLE QString formatAverage(double average, const QString &language) const;
+    // "3 games".
+    Q_INVOKABLE QString gamesCount(int n, const QString &language) const;
+    // A stored date the way the language writes it.
+    Q_INVOKABLE QString formatDate(const QString &stored, const QString &language) const;
 };

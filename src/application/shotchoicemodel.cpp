@@ -3,17 +3,16 @@
 #include "domain/playerlist.h"
 
 #include "domain/pointstable.h"
+#include "l10n/translations.h"
 
 using namespace Qt::StringLiterals;
 
-void ShotChoiceModel::setLocalizations(AppLocalizations *localizations)
+ShotChoiceModel::ShotChoiceModel(QObject *parent) : QAbstractListModel(parent)
 {
-    if (m_localizations == localizations)
-        return;
-    m_localizations = localizations;
-    emit dataChanged(index(0), index(rowCount() - 1), {LabelRole, ChoiceRole});
-    emit localizationsChanged();
-    emit currentValueTextChanged();
+    connect(Translations::changes(), &TranslationChanges::installed, this, [this] {
+        emit dataChanged(index(0), index(rowCount() - 1), {LabelRole, ChoiceRole});
+        emit currentValueTextChanged();
+    });
 }
 
 void ShotChoiceModel::setPreviousPoints(int points)
@@ -37,7 +36,7 @@ QVariant ShotChoiceModel::data(const QModelIndex &index, int role) const
     const int points = PointsTable::categories()[size_t(index.row())].points;
     switch (role) {
     case LabelRole:
-        return label(points);
+        return Translations::shotLabel(points);
     case PointsRole:
         return points;
     case ChoiceRole:
@@ -68,27 +67,16 @@ int ShotChoiceModel::pointsAt(int row) const
 
 QString ShotChoiceModel::choiceText(int points) const
 {
-    return label(points) + u"  ("_s + signedPoints(points) + u')';
+    return Translations::shotLabel(points) + u"  ("_s + signedPoints(points) + u')';
 }
 
 QString ShotChoiceModel::currentValueText() const
 {
-    return text(u"current_score"_s) + u" : "_s + label(m_previousPoints) + u" ("_s + signedPoints(m_previousPoints)
+    return qtTrId("current_score") + u" : "_s + Translations::shotLabel(m_previousPoints) + u" ("_s + signedPoints(m_previousPoints)
         + u')';
 }
 
 QString ShotChoiceModel::signedPoints(int points)
 {
     return ::signedPoints(points);
-}
-
-QString ShotChoiceModel::label(int points) const
-{
-    return m_localizations ? m_localizations->labelFromPoints(points)
-                           : AppLocalizations::labelFromPoints(u"en"_s, points);
-}
-
-QString ShotChoiceModel::text(const QString &key) const
-{
-    return m_localizations ? m_localizations->t(key) : AppLocalizations::text(u"en"_s, key);
 }

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "l10n/applocalizations.h"
-
 #include <QAbstractListModel>
-#include <QPointer>
 
 // The eight shot categories in table order as choices of the score
 // correction: label, points, and the text the drop-down shows.
 class ShotChoiceModel : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(AppLocalizations *localizations READ localizations WRITE setLocalizations NOTIFY localizationsChanged)
     // The points of the entry being corrected, and the line that shows them.
     Q_PROPERTY(int previousPoints READ previousPoints WRITE setPreviousPoints NOTIFY previousPointsChanged)
     Q_PROPERTY(QString currentValueText READ currentValueText NOTIFY currentValueTextChanged)
@@ -18,10 +14,9 @@ class ShotChoiceModel : public QAbstractListModel
 public:
     enum Role { LabelRole = Qt::UserRole + 1, PointsRole, ChoiceRole };
 
-    using QAbstractListModel::QAbstractListModel;
+    // Labels follow each change of language.
+    explicit ShotChoiceModel(QObject *parent = nullptr);
 
-    AppLocalizations *localizations() const { return m_localizations; }
-    void setLocalizations(AppLocalizations *localizations);
     int previousPoints() const { return m_previousPoints; }
     void setPreviousPoints(int points);
     // "Current score : Label (+N)"
@@ -42,15 +37,9 @@ public:
     static QString signedPoints(int points);
 
 Q_SIGNALS:
-    void localizationsChanged();
     void previousPointsChanged();
     void currentValueTextChanged();
 
 private:
-    QString label(int points) const;
-    QString text(const QString &key) const;
-
-    // Replaced on every language change; the old one may go first.
-    QPointer<AppLocalizations> m_localizations;
     int m_previousPoints = 0;
 };

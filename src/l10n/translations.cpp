@@ -31,20 +31,22 @@ Installed &installed()
 
 namespace Translations {
 
-QStringList languages()
-{
-    return {u"en"_s, u"fr"_s, u"de"_s};
-}
-
 bool install(const QString &code)
 {
-    const QString wanted = languages().contains(code) ? code : fallbackCode;
     Installed &current = installed();
-    if (current.translator && current.code == wanted)
+    if (current.translator && current.code == code)
         return true;
+    // Every language is one file in the resources, built from i18n/.
+    const auto fileOf = [](const QString &language) { return u":/i18n/marrowby-trevanto_"_s + language + u".qm"_s; };
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(u":/i18n/marrowby-trevanto_"_s + wanted + u".qm"_s))
-        return false;
+    QString wanted = code;
+    if (code.isEmpty() || code.contains(u'/') || !translator->load(fileOf(code))) {
+        wanted = fallbackCode;
+        if (current.translator && current.code == wanted)
+            return true;
+        if (!translator->load(fileOf(wanted)))
+            return false;
+    }
     // The new one goes in before the old one leaves, so no lookup in between
     // ever falls back to the bare id.
     QCoreApplication::installTranslator(translator.get());
@@ -52,7 +54,14 @@ bool install(const QString &code)
         QCoreApplication::removeTranslator(current.translator.get());
     current.translator = std::move(translator);
     current.code = wanted;
+    Q_EMIT changes()->installed();
     return true;
+}
+
+TranslationChanges *changes()
+{
+    static TranslationChanges notifier;
+    return &notifier;
 }
 
 QString languageCode()

@@ -1,20 +1,30 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 // The texts of the screens live in the Linguist files under i18n/, built into
 // the program's resources. One translator is installed at a time; qtTrId and
 // qsTrId read through it.
+// Tells that another translation was installed; texts read before are stale.
+class TranslationChanges : public QObject
+{
+    Q_OBJECT
+
+Q_SIGNALS:
+    void installed();
+};
+
 namespace Translations {
 
-// The languages the program ships, in the order the language screen lists them.
-QStringList languages();
-
 // Installs the translator of `code` in place of the current one; a code the
-// program does not ship falls back to English. Returns false only when no
-// translation could be loaded at all.
+// program has no translation for falls back to English. Returns false only
+// when no translation could be loaded at all.
 bool install(const QString &code);
+
+// Emits installed() after every install() that changed the language.
+TranslationChanges *changes();
 
 // The code of the installed translation ("en" before any install).
 QString languageCode();

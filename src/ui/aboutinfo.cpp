@@ -11,6 +11,7 @@ AboutInfo::AboutInfo(QObject *parent)
 }
 
 QString AboutInfo::authorName() const { return QStringLiteral(MT_AUTHOR_NAME); }
+QString AboutInfo::copyright() const { return QStringLiteral(MT_COPYRIGHT); }
 QString AboutInfo::authorInitials() const { return QStringLiteral(MT_AUTHOR_INITIALS); }
 QString AboutInfo::contactAddress() const { return QStringLiteral(MT_CONTACT_EMAIL); }
 QString AboutInfo::donationHost() const { return QStringLiteral(MT_DONATION_HOST); }

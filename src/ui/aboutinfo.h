@@ -18,6 +18,8 @@ class AboutInfo : public QObject
     Q_PROPERTY(QString contactAddress READ contactAddress CONSTANT)
     Q_PROPERTY(QString donationHost READ donationHost CONSTANT)
     Q_PROPERTY(QString donationButtonId READ donationButtonId CONSTANT)
+    // A product setting, the same line in every language.
+    Q_PROPERTY(QString copyright READ copyright CONSTANT)
     // Setting null goes back to the desktop's opener.
     Q_PROPERTY(UrlOpener *urlOpener READ urlOpener WRITE setUrlOpener NOTIFY urlOpenerChanged)
 
@@ -29,6 +31,7 @@ public:
     QString contactAddress() const;
     QString donationHost() const;
     QString donationButtonId() const;
+    QString copyright() const;
 
     UrlOpener *urlOpener() const;
     void setUrlOpener(UrlOpener *opener);

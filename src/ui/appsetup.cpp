@@ -1,5 +1,7 @@
 #include "appsetup.h"
 
+#include "l10n/translations.h"
+
 #include "storage/historydatabase.h"
 #include "storage/storage.h"
 
@@ -68,7 +70,7 @@ namespace AppSetup {
 
 void prepareToolkit()
 {
-    // The application's own texts come from its table; Qt's built-in ones stay US English.
+    // The application's own texts come from its translations; Qt's built-in ones stay US English.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(u"Material"_s);
 
@@ -91,6 +93,13 @@ void prepareToolkit()
 void prepareEngine(QQmlEngine &engine)
 {
     engine.addImportPath(u"qrc:/"_s);
+    // Every translated binding, on every screen shown or stacked, redraws
+    // itself; bindings that format through C++ follow Qt.uiLanguage.
+    engine.setUiLanguage(Translations::languageCode());
+    QObject::connect(Translations::changes(), &TranslationChanges::installed, &engine, [&engine] {
+        engine.setUiLanguage(Translations::languageCode());
+        engine.retranslate();
+    });
 }
 
 void prepareWindow(QQuickWindow *window)

@@ -1,5 +1,6 @@
 #include "golfscoreapp.h"
 
+#include "l10n/translations.h"
 #include "storage/prefkeys.h"
 #include "storage/debuglog.h"
 #include "storage/preferencestore.h"
@@ -15,6 +16,7 @@ GolfScoreApp::GolfScoreApp(const QString &languageCode, bool isFirstLaunch, QObj
       m_isFirstLaunch(isFirstLaunch),
       m_provider(new LanguageProvider(this, languageCode))
 {
+    Translations::install(languageCode);
 }
 
 GolfScoreApp *GolfScoreApp::fromStore(const PreferenceStore &store, QObject *parent)
@@ -59,6 +61,8 @@ void GolfScoreApp::applyLanguage(const QString &code)
         m_isFirstLaunch = false;
         Q_EMIT isFirstLaunchChanged();
     }
+    // The texts first: every binding redraws once, in the new language.
+    Translations::install(code);
     if (m_languageCode != code) {
         m_languageCode = code;
         Q_EMIT languageCodeChanged();

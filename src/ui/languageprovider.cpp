@@ -3,7 +3,7 @@
 #include "golfscoreapp.h"
 
 LanguageProvider::LanguageProvider(GolfScoreApp *app, const QString &languageCode)
-    : QObject(app), m_app(app), m_localizations(new AppLocalizations(languageCode, this))
+    : QObject(app), m_app(app), m_languageCode(languageCode)
 {
 }
 
@@ -14,11 +14,8 @@ void LanguageProvider::changeLanguage(const QString &code)
 
 void LanguageProvider::setLanguageCode(const QString &code)
 {
-    if (code == languageCode())
+    if (code == m_languageCode)
         return;
-    AppLocalizations *old = m_localizations;
-    m_localizations = new AppLocalizations(code, this);
+    m_languageCode = code;
     Q_EMIT languageChanged();
-    // Bindings may still be evaluating against the old one.
-    old->deleteLater();
 }

@@ -1,34 +1,28 @@
 #pragma once
 
-#include "l10n/applocalizations.h"
-
 #include <QObject>
-#include <QPointer>
 #include <QtQmlIntegration>
 
 class GolfScoreApp;
 
-// Placed above every screen. `localizations` is replaced only when the
-// language code actually changes, so every binding that reads it redraws,
-// on hidden screens too, and a change to the same code redraws nothing.
+// Placed above every screen: the current language code and the way to change
+// it. The texts themselves follow the installed translation on their own.
 class LanguageProvider : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the application root")
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
-    Q_PROPERTY(AppLocalizations *localizations READ localizations NOTIFY languageChanged)
 
 public:
     LanguageProvider(GolfScoreApp *app, const QString &languageCode);
 
-    QString languageCode() const { return m_localizations->languageCode(); }
-    AppLocalizations *localizations() const { return m_localizations; }
+    QString languageCode() const { return m_languageCode; }
 
     // The root's language change; returns at once, the change follows the store write.
     Q_INVOKABLE void changeLanguage(const QString &code);
 
-    // Called by the root once the new code is stored.
+    // Called by the root once the new code is stored and its texts installed.
     void setLanguageCode(const QString &code);
 
 Q_SIGNALS:
@@ -36,5 +30,5 @@ Q_SIGNALS:
 
 private:
     GolfScoreApp *const m_app;
-    AppLocalizations *m_localizations;
+    QString m_languageCode;
 };

@@ -17,18 +17,9 @@
 #include "application/statisticsmodel.h"
 #include "application/unfinishedgameoffer.h"
 #include "application/winnerboard.h"
-#include "l10n/applocalizations.h"
 #include "application/urlopener.h"
 
 #include <QtQml/qqml.h>
-
-struct AppLocalizationsForeign
-{
-    Q_GADGET
-    QML_FOREIGN(AppLocalizations)
-    QML_NAMED_ELEMENT(AppLocalizations)
-    QML_UNCREATABLE("Read through LanguageProvider")
-};
 
 struct PlayerForeign
 {

@@ -4,7 +4,7 @@
 #include "application/leaderboardmodel.h"
 #include "application/statisticsmodel.h"
 #include "storage/prefkeys.h"
-#include "l10n/applocalizations.h"
+#include "l10n/translations.h"
 #include "storage/historydatabase.h"
 #include "storage/preferencestore.h"
 #include "storage/storage.h"
@@ -125,6 +125,9 @@ class TestGameController : public QObject
     }
 
 private Q_SLOTS:
+    // Stored labels are the English texts.
+    void initTestCase() { QVERIFY(Translations::install(u"en"_s)); }
+
     void init()
     {
         QVERIFY(m_dir.isValid());

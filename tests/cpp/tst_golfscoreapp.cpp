@@ -49,7 +49,7 @@ private Q_SLOTS:
         QCOMPARE(app->languageCode(), code);
         QCOMPARE(app->isFirstLaunch(), firstLaunch);
         QCOMPARE(app->provider()->languageCode(), code);
-        QCOMPARE(app->provider()->localizations()->t(u"start"_s), startText);
+        QCOMPARE(qtTrId("start"), startText);
     }
 
     void changeLanguageStoresThenSwitches()
@@ -63,7 +63,7 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(app.languageCode(), u"de"_s);
         QVERIFY(!app.isFirstLaunch());
-        QCOMPARE(app.provider()->localizations()->t(u"start"_s), u"STARTEN"_s);
+        QCOMPARE(qtTrId("start"), u"STARTEN"_s);
         QCOMPARE(PreferenceStore().getString(u"app_language"_s), std::optional<QString>(u"de"_s));
         std::unique_ptr<GolfScoreApp> next(GolfScoreApp::fromStore(PreferenceStore()));
         QCOMPARE(next->languageCode(), u"de"_s);
@@ -73,13 +73,11 @@ private Q_SLOTS:
     void sameCodeRedrawsNothing()
     {
         GolfScoreApp app(u"fr"_s, true);
-        AppLocalizations *before = app.provider()->localizations();
         QSignalSpy changed(app.provider(), &LanguageProvider::languageChanged);
         QSignalSpy firstLaunch(&app, &GolfScoreApp::isFirstLaunchChanged);
         app.provider()->changeLanguage(u"fr"_s);
         QVERIFY(firstLaunch.wait());
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(app.provider()->localizations(), before);
         QCOMPARE(PreferenceStore().getString(u"app_language"_s), std::optional<QString>(u"fr"_s));
     }
 

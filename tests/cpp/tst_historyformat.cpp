@@ -1,6 +1,6 @@
 #include "application/historyformat.h"
 #include "domain/jsonvalue.h"
-#include "l10n/applocalizations.h"
+#include "l10n/translations.h"
 
 #include <QTest>
 
@@ -60,8 +60,8 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QFETCH(QString, code);
         QFETCH(int, seconds);
-        AppLocalizations strings(code);
-        QCOMPARE(HistoryFormatter().formatDuration(seconds, &strings), expected);
+        QVERIFY(Translations::install(code));
+        QCOMPARE(HistoryFormatter().formatDuration(seconds, qtTrId("duration_format")), expected);
     }
 
     void rankIconData_data()
@@ -106,10 +106,10 @@ private Q_SLOTS:
         QFETCH(int, holes);
         QFETCH(QString, holeText);
         QFETCH(QString, code);
-        AppLocalizations strings(code);
+        QVERIFY(Translations::install(code));
         const HistoryFormatter format;
-        QCOMPARE(format.playerCountText(players, &strings), playerText);
-        QCOMPARE(format.holeCountText(holes, &strings), holeText);
+        QCOMPARE(format.playerCountText(players, qtTrId("player_col")), playerText);
+        QCOMPARE(format.holeCountText(holes, qtTrId("hole_col"), qtTrId("holes_col")), holeText);
     }
 
     void cardHoles()

@@ -1,6 +1,6 @@
 #include "domain/player.h"
 #include "domain/pointstable.h"
-#include "l10n/applocalizations.h"
+#include "l10n/translations.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -11,9 +11,12 @@ class TestPlayer : public QObject
 {
     Q_OBJECT
 
-    static QString label(int points) { return AppLocalizations::labelFromPoints(u"en"_s, points); }
+    static QString label(int points) { return Translations::shotLabel(points); }
 
 private Q_SLOTS:
+    // Stored labels are the English texts.
+    void initTestCase() { QVERIFY(Translations::install(u"en"_s)); }
+
     void newPlayer()
     {
         const Player player(u"Anna"_s);

@@ -1,5 +1,5 @@
 #include "application/shotchoicemodel.h"
-#include "l10n/applocalizations.h"
+#include "l10n/translations.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -33,17 +33,16 @@ private Q_SLOTS:
     {
         QFETCH(QString, language);
         QFETCH(QStringList, texts);
-        AppLocalizations l10n(language);
+        QVERIFY(Translations::install(language));
         ShotChoiceModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.setLocalizations(&l10n);
         const QList<int> points{-8, -4, -3, -2, -1, 0, 1, 2};
         QCOMPARE(model.rowCount(), 8);
         for (int row = 0; row < 8; ++row) {
             const QModelIndex index = model.index(row);
             QCOMPARE(index.data(ShotChoiceModel::ChoiceRole).toString(), texts[row]);
             QCOMPARE(index.data(ShotChoiceModel::PointsRole).toInt(), points[row]);
-            QCOMPARE(index.data(ShotChoiceModel::LabelRole).toString(), l10n.labelFromPoints(points[row]));
+            QCOMPARE(index.data(ShotChoiceModel::LabelRole).toString(), Translations::shotLabel(points[row]));
             QCOMPARE(model.pointsAt(row), points[row]);
             QCOMPARE(model.indexOfPoints(points[row]), row);
         }
@@ -73,27 +72,27 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(int, points);
         QFETCH(QString, text);
-        AppLocalizations l10n(language);
+        QVERIFY(Translations::install(language));
         ShotChoiceModel model;
         QSignalSpy changed(&model, &ShotChoiceModel::currentValueTextChanged);
-        model.setLocalizations(&l10n);
         model.setPreviousPoints(points);
         QCOMPARE(model.currentValueText(), text);
-        QVERIFY(changed.count() >= 1);
+        // 0 is where the model starts: nothing to tell.
+        QCOMPARE(changed.count(), points != 0 ? 1 : 0);
     }
 
-    // The provider drops the old localizations on a language change: the
-    // model must neither read a dead object nor keep stale texts.
+    // A language change redraws the open list and the current line at once.
     void languageChange()
     {
+        QVERIFY(Translations::install(u"en"_s));
         ShotChoiceModel model;
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        auto fr = std::make_unique<AppLocalizations>(u"fr"_s);
-        model.setLocalizations(fr.get());
+        QSignalSpy current(&model, &ShotChoiceModel::currentValueTextChanged);
+        QVERIFY(Translations::install(u"fr"_s));
         QCOMPARE(changed.count(), 1);
+        QCOMPARE(current.count(), 1);
         QCOMPARE(model.index(7).data(ShotChoiceModel::LabelRole).toString(), u"Eau / Hors limite"_s);
-        fr.reset();
-        QCOMPARE(model.localizations(), nullptr);
+        QVERIFY(Translations::install(u"en"_s));
         QCOMPARE(model.index(7).data(ShotChoiceModel::LabelRole).toString(), u"Water / Out of bounds"_s);
     }
 };

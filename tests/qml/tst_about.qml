@@ -106,7 +106,7 @@ TestCase {
         const screen = makeScreen(data.tag, createTemporaryObject(openerComponent, testCase));
         compare(findChild(screen, "aboutTitle").text, data.title);
         compare(findChild(screen, "exitRow").text, data.exit);
-        compare(findChild(screen, "copyrightLine").text, screen.l10n.t("copyright"));
+        compare(findChild(screen, "copyrightLine").text, AboutInfo.copyright);
         // Every other text stays English.
         const contact = findChild(screen, "contactRow");
         const fixed = [

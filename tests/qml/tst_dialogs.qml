@@ -32,15 +32,17 @@ Item {
         name: "Dialogs"
         when: windowShown
 
-        function l10n(language) {
+        // The texts follow the language of the application made last.
+        function useLanguage(language) {
             TestSupport.storeText("app_language", language);
-            return TestSupport.createApp().provider.localizations;
+            TestSupport.createApp();
         }
 
         // Opens a dialog over the window and waits until it stands still.
         function open(component, properties, signalName) {
-            const dialog = createTemporaryObject(component, window,
-                                                 Object.assign({ parent: window, localizations: l10n("en") }, properties));
+            useLanguage(properties.language ?? "en");
+            delete properties.language;
+            const dialog = createTemporaryObject(component, window, Object.assign({ parent: window }, properties));
             spy.target = null;
             spy.signalName = signalName;
             spy.target = dialog;
@@ -73,7 +75,7 @@ Item {
             ];
         }
         function test_choices(data) {
-            const dialog = open(correctionComponent, { shot: 3, previousPoints: 1, localizations: l10n(data.language) }, "corrected");
+            const dialog = open(correctionComponent, { shot: 3, previousPoints: 1, language: data.language }, "corrected");
             compare(dialog.title, data.title);
             compare(accessibleName(dialog), data.title);
             compare(part(dialog, "currentValue").text, data.current);
@@ -82,7 +84,7 @@ Item {
             const box = part(dialog, "choiceBox");
             verify(box.activeFocus);
             compare(box.currentIndex, 6);
-            compare(box.Accessible.name, dialog.localizations.t("new_score"));
+            compare(box.Accessible.name, qsTrId("new_score"));
             mouseClick(box);
             tryCompare(box.popup, "opened", true);
             const list = box.popup.contentItem;
@@ -226,10 +228,10 @@ Item {
             ];
         }
         function test_fairPlay(data) {
-            const dialog = open(fairPlayComponent, { localizations: l10n(data.language) }, "closed");
-            compare(accessibleName(dialog), dialog.localizations.t("fair_play_title"));
+            const dialog = open(fairPlayComponent, { language: data.language }, "closed");
+            compare(accessibleName(dialog), qsTrId("fair_play_title"));
             const button = part(dialog, "understoodButton");
-            compare(button.text, dialog.localizations.t("fair_play_understood"));
+            compare(button.text, qsTrId("fair_play_understood"));
             // Line height 1.65 of the 14-pixel body: about 23 pixels a line.
             const body = part(dialog, "fairPlayBody");
             verify(body.lineCount > 2);
@@ -255,7 +257,8 @@ Item {
 
         // The button works while the card is still growing, and closes it at once.
         function test_fairPlayClosedDuringEntry() {
-            const dialog = createTemporaryObject(fairPlayComponent, window, { parent: window, localizations: l10n("en") });
+            useLanguage("en");
+            const dialog = createTemporaryObject(fairPlayComponent, window, { parent: window });
             dialog.open();
             wait(100);
             verify(!dialog.opened);

@@ -192,7 +192,7 @@ Item {
 
             const spy = createTemporaryObject(spyComponent, window, { target: screen, signalName: "clubhouseRequested" });
             const button = findChild(screen, "clubhouseButton");
-            compare(button.text, app.provider.localizations.t("clubhouse"));
+            compare(button.text, qsTrId("clubhouse"));
             mouseClick(button);
             mouseClick(button);
             compare(spy.count, 1);

@@ -190,7 +190,7 @@ TestCase {
         mouseClick(findChild(setup, "settingsButton"));
         mouseClick(languageButton(waitForTop(shell, "settingsScreen"), "de"));
         waitForTop(shell, "setupScreen");
-        tryCompare(setup.l10n, "languageCode", "de");
+        tryCompare(setup.provider, "languageCode", "de");
         verify(findText(setup, "Spielformat"));
     }
 

@@ -6,7 +6,6 @@ import MarrowbyTrevanto
 // Below the links: a separator with a small flag, the copyright line and where the app comes from.
 ColumnLayout {
     id: root
-    required property AppLocalizations l10n
     spacing: 0
 
     RowLayout {
@@ -33,7 +32,7 @@ ColumnLayout {
         objectName: "copyrightLine"
         Layout.fillWidth: true
         Layout.topMargin: 20
-        text: root.l10n.t("copyright")
+        text: AboutInfo.copyright
         Accessible.role: Accessible.StaticText
         Accessible.name: text
         textFormat: Text.PlainText

@@ -11,9 +11,8 @@ Page {
     id: root
     objectName: "infoScreen"
     required property LanguageProvider provider
-    readonly property AppLocalizations l10n: root.provider.localizations
     // Not drawn: the name screen readers give the screen.
-    title: root.l10n.t("about_title")
+    title: qsTrId("about_title")
 
     signal backRequested
     // The shell ends the process with status 0.
@@ -126,7 +125,7 @@ Page {
             anchors.left: parent.left
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            text: root.l10n.t("back")
+            text: qsTrId("back")
             // The screen opens with the focus here: Enter goes back, Tab goes on to the links.
             focus: true
             Accessible.role: Accessible.Button
@@ -138,7 +137,7 @@ Page {
         Text {
             objectName: "aboutTitle"
             anchors.centerIn: parent
-            text: root.l10n.t("about_title").toUpperCase()
+            text: qsTrId("about_title").toUpperCase()
             textFormat: Text.PlainText
             color: Theme.onColorFaint
             font.pixelSize: 12
@@ -258,7 +257,6 @@ Page {
             AboutFooter {
                 Layout.fillWidth: true
                 Layout.topMargin: 32
-                l10n: root.l10n
             }
 
             ActionRow {
@@ -268,7 +266,7 @@ Page {
                 Layout.fillWidth: true
                 Layout.topMargin: 24
                 Layout.bottomMargin: 32
-                text: root.l10n.t("exit_title")
+                text: qsTrId("exit_title")
                 Accessible.name: exitRow.text
                 glyph: Icons.exitToApp
                 tileColor: Theme.glass

@@ -7,13 +7,12 @@ import MarrowbyTrevanto
 QuestionDialog {
     id: root
     objectName: "abandonDialog"
-    required property AppLocalizations localizations
 
-    title: root.localizations.t("abandon_title")
-    body: root.localizations.t("abandon_body")
+    title: qsTrId("abandon_title")
+    body: qsTrId("abandon_body")
     bodyName: "abandonBody"
     rejectName: "continueButton"
-    rejectText: root.localizations.t("continue_game")
+    rejectText: qsTrId("continue_game")
     acceptName: "abandonButton"
-    acceptText: root.localizations.t("abandon")
+    acceptText: qsTrId("abandon")
 }

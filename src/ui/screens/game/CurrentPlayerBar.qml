@@ -9,7 +9,6 @@ import MarrowbyTrevanto
 Item {
     id: root
     required property GameEngine engine
-    required property AppLocalizations l10n
     required property GameScheme scheme
     required property bool isPlayoff
     required property int totalRounds
@@ -70,7 +69,7 @@ Item {
             }
             Text {
                 objectName: "holeLine"
-                text: (root.isPlayoff ? "Playoff – Hole " : root.l10n.t("hole") + " ")
+                text: (root.isPlayoff ? "Playoff – Hole " : qsTrId("hole") + " ")
                       + root.engine.shownRound + " / " + root.totalRounds
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -87,7 +86,7 @@ Item {
                 objectName: "currentScore"
                 anchors.centerIn: parent
                 Accessible.role: Accessible.StaticText
-                Accessible.name: root.l10n.t("score_col") + " " + text
+                Accessible.name: qsTrId("score_col") + " " + text
                 text: !root.engine.currentPlayer ? ""
                       : root.engine.formatScore(root.isPlayoff ? root.engine.currentPlayer.playoffScore
                                                                : root.engine.currentPlayer.score)

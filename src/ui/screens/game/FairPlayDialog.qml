@@ -12,10 +12,9 @@ import MarrowbyTrevanto
 CenteredDialog {
     id: root
     objectName: "fairPlayDialog"
-    required property AppLocalizations localizations
 
     closePolicy: Popup.NoAutoClose
-    title: root.localizations.t("fair_play_title")
+    title: qsTrId("fair_play_title")
     header: null
     footer: null
     padding: 0
@@ -102,7 +101,7 @@ CenteredDialog {
                     Layout.topMargin: 1.5
                     Layout.leftMargin: 1.5
                     Layout.rightMargin: 1.5
-                    title: root.localizations.t("fair_play_title")
+                    title: qsTrId("fair_play_title")
                     titleWidth: card.width - 36 - 10 - 48
                     pulsing: root.visible
                 }
@@ -116,7 +115,7 @@ CenteredDialog {
                     Layout.topMargin: 18
                     Layout.leftMargin: 24
                     Layout.rightMargin: 24
-                    text: root.localizations.t("fair_play_subtitle")
+                    text: qsTrId("fair_play_subtitle")
                     color: Theme.fairPlaySubtitle
                     font.pixelSize: 15
                     font.weight: Font.ExtraBold
@@ -143,7 +142,7 @@ CenteredDialog {
                     Layout.topMargin: 18
                     Layout.leftMargin: 24
                     Layout.rightMargin: 24
-                    text: root.localizations.t("fair_play_body")
+                    text: qsTrId("fair_play_body")
                     color: Theme.fairPlayBody
                     font.pixelSize: 14
                     font.weight: Font.Normal
@@ -205,7 +204,7 @@ CenteredDialog {
                     Layout.rightMargin: 24
                     Layout.bottomMargin: 28
                     focus: true
-                    text: root.localizations.t("fair_play_understood")
+                    text: qsTrId("fair_play_understood")
                     Accessible.name: understoodButton.text
                     // The only control: Tab stays on it and from then on shows where the focus is.
                     property bool tabbed: false

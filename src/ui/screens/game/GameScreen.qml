@@ -22,11 +22,10 @@ Page {
     // A game in progress taken up again from an earlier run.
     property bool resumed: false
 
-    readonly property AppLocalizations l10n: root.provider.localizations
     readonly property GameEngine engine: game.engine
     readonly property alias screenState: screenState
     readonly property string _titleText: root.isPlayoff ? "PLAYOFF – Round " + root.playoffRound
-                                                        : root.l10n.t("app_title")
+                                                        : qsTrId("app_title")
     // Not drawn: the name screen readers give the screen.
     title: root._titleText
 
@@ -79,7 +78,6 @@ Page {
     function _openCorrectScore(player: Player, k: int) {
         const entry = player.history[k];
         const dialog = correctionComponent.createObject(root.Overlay.overlay, {
-            localizations: root.l10n,
             shot: entry.shot,
             previousPoints: entry.points
         }) as ScoreCorrectionDialog;
@@ -121,7 +119,6 @@ Page {
 
     GameController {
         id: game
-        languageCode: root.provider.languageCode
         onScoreAnimationRequested: points => root._showScoreAnimation(points)
         onFairPlayCheckDue: frameWatch.enabled = true
         onFairPlayWarningRequested: {
@@ -167,7 +164,7 @@ Page {
         scheme: root.scheme
         isPlayoff: root.isPlayoff
         title: root._titleText
-        backText: root.l10n.t("back")
+        backText: qsTrId("back")
         onBackRequested: root._onWillPop()
     }
 
@@ -179,7 +176,6 @@ Page {
             Layout.fillWidth: true
             z: 1
             engine: root.engine
-            l10n: root.l10n
             scheme: root.scheme
             isPlayoff: root.isPlayoff
             totalRounds: root.totalRounds
@@ -193,7 +189,6 @@ Page {
             Layout.maximumHeight: 440
             engine: root.engine
             screenState: root.screenState
-            l10n: root.l10n
             screen: root
         }
 
@@ -207,7 +202,6 @@ Page {
             Layout.fillWidth: true
             Layout.fillHeight: true
             screenState: root.screenState
-            l10n: root.l10n
             isPlayoff: root.isPlayoff
             scheme: root.scheme
             onCorrectionRequested: (player, k) => root._openCorrectScore(player, k)
@@ -220,9 +214,7 @@ Page {
     }
     Component {
         id: abandonComponent
-        AbandonDialog {
-            localizations: root.l10n
-        }
+        AbandonDialog {}
     }
     Component {
         id: correctionComponent
@@ -230,8 +222,6 @@ Page {
     }
     Component {
         id: fairPlayComponent
-        FairPlayDialog {
-            localizations: root.l10n
-        }
+        FairPlayDialog {}
     }
 }

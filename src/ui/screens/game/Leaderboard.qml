@@ -9,7 +9,6 @@ import MarrowbyTrevanto
 ColumnLayout {
     id: root
     required property GameScreenState screenState
-    required property AppLocalizations l10n
     required property bool isPlayoff
     // The colours of the mode (regular or playoff).
     required property GameScheme scheme
@@ -29,7 +28,7 @@ ColumnLayout {
         Text {
             id: leaderboardTitle
             anchors.centerIn: parent
-            text: root.l10n.t("leaderboard")
+            text: qsTrId("leaderboard")
             color: Theme.onColor
             font.pixelSize: 16
             font.bold: true
@@ -50,7 +49,7 @@ ColumnLayout {
             Label {
                 objectName: "playerHeading"
                 Layout.fillWidth: true
-                text: root.l10n.t("player_col")
+                text: qsTrId("player_col")
                 font.bold: true
                 font.pixelSize: 13
             }
@@ -58,7 +57,7 @@ ColumnLayout {
                 objectName: "scoreHeading"
                 Layout.preferredWidth: 60
                 horizontalAlignment: Text.AlignHCenter
-                text: root.l10n.t("score_col")
+                text: qsTrId("score_col")
                 font.bold: true
                 font.pixelSize: 13
             }
@@ -66,7 +65,7 @@ ColumnLayout {
                 objectName: "holeHeading"
                 Layout.preferredWidth: 50
                 horizontalAlignment: Text.AlignHCenter
-                text: root.l10n.t("hole_col")
+                text: qsTrId("hole_col")
                 font.bold: true
                 font.pixelSize: 13
             }
@@ -74,7 +73,7 @@ ColumnLayout {
                 objectName: "histHeading"
                 Layout.preferredWidth: 36
                 horizontalAlignment: Text.AlignHCenter
-                text: root.l10n.t("hist_col")
+                text: qsTrId("hist_col")
                 font.bold: true
                 font.pixelSize: 11
             }
@@ -95,7 +94,6 @@ ColumnLayout {
         }
         delegate: LeaderboardEntry {
             screenState: root.screenState
-            l10n: root.l10n
             isPlayoff: root.isPlayoff
             scheme: root.scheme
             scrollSpace: root.scrollSpace

@@ -9,7 +9,6 @@ import MarrowbyTrevanto
 Column {
     id: entry
     required property GameScreenState screenState
-    required property AppLocalizations l10n
     required property bool isPlayoff
     // The colours of the mode (regular or playoff).
     required property GameScheme scheme
@@ -144,7 +143,6 @@ Column {
                     model: entry.shots
                     delegate: ShotLine {
                         objectName: "shotLine" + index
-                        l10n: entry.l10n
                         isPlayoff: entry.isPlayoff
                         player: entry.player
                         onCorrectionRequested: (player, k) => entry.correctionRequested(player, k)
@@ -157,8 +155,8 @@ Column {
                     visible: entry.shotCount >= 2
                     width: parent.width
                     height: visible ? footerRow.implicitHeight + 12 : 0
-                    text: footer.showAll ? entry.l10n.t("close")
-                                         : "+ " + (entry.shotCount - 1) + " " + entry.l10n.t("hist_col").toLowerCase()
+                    text: footer.showAll ? qsTrId("close")
+                                         : "+ " + (entry.shotCount - 1) + " " + qsTrId("hist_col").toLowerCase()
                     Accessible.name: footer.text
                     onClicked: entry.screenState.leaderboard.showAll = !footer.showAll
 

@@ -12,7 +12,6 @@ import MarrowbyTrevanto
 CenteredDialog {
     id: root
     objectName: "scoreCorrectionDialog"
-    required property AppLocalizations localizations
     // The entry's hole number, for the title.
     property int shot: 0
     property int previousPoints: 0
@@ -40,7 +39,7 @@ CenteredDialog {
 
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: Math.round(Math.min(Math.max(root.implicitWidth, 320), root.overlayWidth - 48))
-    title: root.localizations.t("correct_hole") + " " + root.shot
+    title: qsTrId("correct_hole") + " " + root.shot
 
     onAboutToShow: {
         root._answered = false;
@@ -50,7 +49,6 @@ CenteredDialog {
 
     ShotChoiceModel {
         id: choices
-        localizations: root.localizations
         previousPoints: root.previousPoints
     }
 
@@ -71,7 +69,7 @@ CenteredDialog {
         Label {
             Layout.fillWidth: true
             Layout.topMargin: 16
-            text: root.localizations.t("new_score")
+            text: qsTrId("new_score")
             font.bold: true
             wrapMode: Text.Wrap
         }
@@ -90,10 +88,10 @@ CenteredDialog {
             padding: 12
             topPadding: 10
             bottomPadding: 10
-            Accessible.name: root.localizations.t("new_score")
+            Accessible.name: qsTrId("new_score")
             // Its list of choices opens as a popup of its own, which screen readers name too.
             Component.onCompleted: choiceBox.popup.contentItem.parent.Accessible.name
-                                   = Qt.binding(() => root.localizations.t("new_score"))
+                                   = Qt.binding(() => qsTrId("new_score"))
             KeyNavigation.tab: answers.rejectControl
             KeyNavigation.backtab: answers.acceptControl
             // Enter on the closed box opens the list, as Space does, on release like Space (a
@@ -155,10 +153,10 @@ CenteredDialog {
     footer: DialogFooter {
         id: answers
         rejectName: "cancelButton"
-        rejectText: root.localizations.t("cancel")
+        rejectText: qsTrId("cancel")
         rejectColor: root.Material.foreground
         acceptName: "confirmButton"
-        acceptText: root.localizations.t("confirm")
+        acceptText: qsTrId("confirm")
         acceptColor: Theme.primary
         acceptBold: true
         chainStart: choiceBox

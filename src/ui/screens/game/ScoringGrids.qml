@@ -9,7 +9,6 @@ Item {
     id: root
     required property GameEngine engine
     required property GameScreenState screenState
-    required property AppLocalizations l10n
     // The screen these grids belong to: its own focus counts as none.
     required property Item screen
 
@@ -84,7 +83,7 @@ Item {
                 objectName: "btnGreen"
                 // The screen opens with the focus here.
                 focus: true
-                title: root.l10n.t("btn_green")
+                title: qsTrId("btn_green")
                 subtitle: "Access zones"
                 imagePath: "green.png"
                 tint: Theme.greenZone
@@ -95,21 +94,21 @@ Item {
             CategoryButton {
                 objectName: "btnFairway"
                 category: "fairway"
-                title: root.l10n.t("fairway")
+                title: qsTrId("fairway")
                 glyph: Icons.grass
                 onScored: points => root.engine.applyPoints(points)
             }
             CategoryButton {
                 objectName: "btnBunker"
                 category: "bunker"
-                title: root.l10n.t("bunker")
+                title: qsTrId("bunker")
                 glyph: Icons.warning
                 onScored: points => root.engine.applyPoints(points)
             }
             CategoryButton {
                 objectName: "btnWater"
                 category: "water"
-                title: root.l10n.t("water")
+                title: qsTrId("water")
                 glyph: Icons.water
                 onScored: points => root.engine.applyPoints(points)
             }
@@ -175,7 +174,7 @@ Item {
             }
             GridBackButton {
                 objectName: "btnBack"
-                text: root.l10n.t("back")
+                text: qsTrId("back")
                 Layout.fillWidth: true
                 Layout.preferredHeight: 46
                 onClicked: root.screenState.showGreenMenu = false

@@ -8,7 +8,6 @@ import MarrowbyTrevanto
 // game a tap asks to correct it.
 PlainButton {
     id: line
-    required property AppLocalizations l10n
     required property bool isPlayoff
     required property int index
     required property var modelData
@@ -21,7 +20,7 @@ PlainButton {
     height: 32
     enabled: !line.isPlayoff
     focusPolicy: line.isPlayoff ? Qt.NoFocus : Qt.StrongFocus
-    text: line.l10n.t("hole") + " " + line.modelData.shot + ", " + line.modelData.label + ", "
+    text: qsTrId("hole") + " " + line.modelData.shot + ", " + line.modelData.label + ", "
           + line.modelData.pointsText
     Accessible.name: line.text
     onClicked: line.correctionRequested(line.player, line.index)
@@ -34,7 +33,7 @@ PlainButton {
         spacing: 8
         Text {
             Layout.leftMargin: 10
-            text: line.l10n.t("hole") + " " + line.modelData.shot
+            text: qsTrId("hole") + " " + line.modelData.shot
             font.pixelSize: 13
             color: Theme.textSecondary
         }

@@ -11,7 +11,6 @@ AppItemDelegate {
     objectName: "playerRow"
     required property var modelData
     required property int index
-    required property AppLocalizations strings
     // No divider under the last row.
     required property bool last
     readonly property var look: HistoryFormat.rankIconData(root.index)
@@ -63,7 +62,7 @@ AppItemDelegate {
             elide: Text.ElideRight
         }
         HoleChip {
-            text: HistoryFormat.holeCountText(root.modelData.shots, root.strings)
+            text: HistoryFormat.holeCountText(root.modelData.shots, qsTrId("hole_col"), qsTrId("holes_col"))
         }
         Label {
             objectName: "rowScore"

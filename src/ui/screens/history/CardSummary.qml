@@ -9,7 +9,6 @@ import MarrowbyTrevanto
 // winner's score.
 RowLayout {
     id: root
-    required property AppLocalizations strings
     required property string winner
     required property int winnerScore
     required property string date
@@ -105,7 +104,7 @@ RowLayout {
             Label {
                 objectName: "cardDate"
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.strings ? root.strings.formatDate(root.date) : root.date
+                text: HistoryFormat.formatDate(root.date, Qt.uiLanguage)
                 textFormat: Text.PlainText
                 color: Theme.textHint
                 font.pixelSize: 13
@@ -123,7 +122,7 @@ RowLayout {
             Label {
                 objectName: "cardDuration"
                 anchors.verticalCenter: parent.verticalCenter
-                text: HistoryFormat.formatDuration(root.durationSeconds, root.strings)
+                text: HistoryFormat.formatDuration(root.durationSeconds, qsTrId("duration_format"))
                 color: Theme.textHint
                 font.pixelSize: 13
             }

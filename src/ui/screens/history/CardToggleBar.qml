@@ -7,7 +7,6 @@ import MarrowbyTrevanto
 // delete the game instead.
 Item {
     id: root
-    required property AppLocalizations strings
     required property bool expanded
     // Which game the bin deletes, for screen readers.
     required property string winner
@@ -26,8 +25,7 @@ Item {
         id: toggle
         objectName: "toggleBar"
         anchors.fill: parent
-        text: root.expanded ? (root.strings ? root.strings.t("close") : "")
-                            : (root.strings ? root.strings.t("leaderboard") : "")
+        text: root.expanded ? qsTrId("close") : qsTrId("leaderboard")
         // The card's first control: focusing the card focuses it.
         focus: true
         Accessible.name: toggle.text
@@ -94,10 +92,10 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         glyph: Icons.deleteOutline
         iconColor: Theme.cardDeleteIcon
-        text: root.strings ? root.strings.t("delete") : ""
+        text: qsTrId("delete")
         // Every card has one: screen readers hear which game it deletes.
         Accessible.name: text + " – " + root.winner + ", "
-                         + (root.strings ? root.strings.formatDate(root.date) : root.date)
+                         + HistoryFormat.formatDate(root.date, Qt.uiLanguage)
         onClicked: root.deleteRequested()
         onActiveFocusChanged: if (activeFocus) root.controlFocused()
     }

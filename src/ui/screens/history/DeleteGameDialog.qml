@@ -8,12 +8,11 @@ import MarrowbyTrevanto
 CenteredDialog {
     id: root
     objectName: "deleteDialog"
-    required property AppLocalizations l10n
     // The card whose game would go.
     property int index: -1
 
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    title: root.l10n.t("delete_game_title")
+    title: qsTrId("delete_game_title")
 
     background: Rectangle {
         radius: 20
@@ -34,7 +33,7 @@ CenteredDialog {
         objectName: "deleteBody"
         anchors.left: parent.left
         anchors.right: parent.right
-        text: root.l10n.t("delete_game_body")
+        text: qsTrId("delete_game_body")
         color: Theme.textSecondary
         font.pixelSize: 15
         wrapMode: Text.Wrap
@@ -42,9 +41,9 @@ CenteredDialog {
 
     footer: DialogFooter {
         rejectName: "deleteCancel"
-        rejectText: root.l10n.t("cancel")
+        rejectText: qsTrId("cancel")
         acceptName: "deleteConfirm"
-        acceptText: root.l10n.t("delete")
+        acceptText: qsTrId("delete")
         acceptColor: Theme.danger
         onRejected: root.reject()
         onAccepted: root.accept()

@@ -18,7 +18,6 @@ FocusScope {
     required property int holeCount
     required property int playerCount
     required property var players
-    property AppLocalizations strings
 
     signal deleteRequested
     signal playerChosen(int playerIndex)
@@ -100,7 +99,6 @@ FocusScope {
             CardSummary {
                 Layout.fillWidth: true
                 Layout.margins: 16
-                strings: root.strings
                 winner: root.winner
                 winnerScore: root.winnerScore
                 date: root.date
@@ -116,12 +114,12 @@ FocusScope {
                 MetaBadge {
                     objectName: "playerBadge"
                     icon: Icons.group
-                    text: HistoryFormat.playerCountText(root.playerCount, root.strings)
+                    text: HistoryFormat.playerCountText(root.playerCount, qsTrId("player_col"))
                 }
                 MetaBadge {
                     objectName: "holeBadge"
                     icon: Icons.golfCourse
-                    text: HistoryFormat.holeCountText(root.holeCount, root.strings)
+                    text: HistoryFormat.holeCountText(root.holeCount, qsTrId("hole_col"), qsTrId("holes_col"))
                 }
             }
 
@@ -129,7 +127,6 @@ FocusScope {
                 id: toggleBar
                 Layout.fillWidth: true
                 Layout.preferredHeight: 44
-                strings: root.strings
                 expanded: root.expanded
                 winner: root.winner
                 date: root.date
@@ -161,7 +158,6 @@ FocusScope {
                         delegate: CardPlayerRow {
                             id: playerRow
                             width: rows.width
-                            strings: root.strings
                             last: playerRow.index >= root.playerCount - 1
                             onChosen: playerIndex => root.playerChosen(playerIndex)
                             onFocused: row => root.revealRequested(row)

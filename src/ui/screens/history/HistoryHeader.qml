@@ -10,7 +10,6 @@ import MarrowbyTrevanto
 Item {
     id: root
     objectName: "historyHeader"
-    required property AppLocalizations l10n
     required property int expandedHeight
     required property int collapsedHeight
     // How far the list has scrolled from its top.
@@ -106,7 +105,7 @@ Item {
                     Label {
                         objectName: "historyTitle"
                         Layout.fillWidth: true
-                        text: root.l10n.t("history").toUpperCase()
+                        text: qsTrId("history").toUpperCase()
                         color: Theme.onColor
                         font.pixelSize: 26
                         font.weight: Font.Black
@@ -116,7 +115,7 @@ Item {
                         objectName: "countLine"
                         Layout.fillWidth: true
                         visible: root.countKnown
-                        text: root.l10n.gamesCount(root.count)
+                        text: HistoryFormat.gamesCount(root.count, Qt.uiLanguage)
                         color: Theme.onColor
                         opacity: 0.7
                         font.pixelSize: 14
@@ -144,7 +143,7 @@ Item {
             topPadding: 10
             bottomPadding: 10
             scale: root.pulse
-            text: root.l10n.t("new_game")
+            text: qsTrId("new_game")
             Accessible.name: newGameButton.text
             // The screen opens with the focus here.
             focus: true
@@ -188,7 +187,7 @@ Item {
             anchors.right: exitButton.left
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
-            text: root.l10n.t("stats_title")
+            text: qsTrId("stats_title")
             glyph: Icons.barChart
             onClicked: root.statisticsRequested()
         }
@@ -203,7 +202,7 @@ Item {
             bottomInset: 0
             leftPadding: 18
             rightPadding: 18
-            text: root.l10n.t("exit")
+            text: qsTrId("exit")
             Accessible.name: exitButton.text
             onClicked: root.aboutRequested()
 

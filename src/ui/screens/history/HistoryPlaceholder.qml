@@ -7,7 +7,6 @@ import MarrowbyTrevanto
 // The body without cards: the spinner while a load runs, else the empty text.
 Item {
     id: root
-    required property AppLocalizations l10n
     required property bool loading
     required property bool empty
 
@@ -33,7 +32,7 @@ Item {
         Label {
             objectName: "emptyText"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: root.l10n.t("no_game")
+            text: qsTrId("no_game")
             color: Theme.historyEmptyText
             font.pixelSize: 20
             font.weight: Font.Medium

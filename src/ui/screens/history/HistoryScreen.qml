@@ -10,9 +10,8 @@ Page {
     id: root
     objectName: "historyScreen"
     required property LanguageProvider provider
-    readonly property AppLocalizations l10n: root.provider.localizations
     // Not drawn: the name screen readers give the screen.
-    title: root.l10n.t("history")
+    title: qsTrId("history")
     readonly property HistoryModel historyModel: games
 
     // The shell clears the stack down to a new setup screen.
@@ -62,7 +61,6 @@ Page {
         id: deleteDialogComponent
         DeleteGameDialog {
             id: dialog
-            l10n: root.l10n
             width: Math.min(400, dialog.overlayWidth - 48)
             onAccepted: {
                 root._deletedRow = dialog.index;
@@ -80,7 +78,6 @@ Page {
     Component {
         id: playerSheetComponent
         PlayerSheet {
-            l10n: root.l10n
             width: root.Window.width
             height: Math.round(root.Window.height * 0.78)
             onClosed: root._restoreFocus()
@@ -214,7 +211,6 @@ Page {
         id: collapsingHeader
         z: 1
         width: parent.width
-        l10n: root.l10n
         expandedHeight: root._expandedHeight
         collapsedHeight: root._collapsedHeight
         scrolled: list.contentY - list.originY + list.topMargin
@@ -252,7 +248,6 @@ Page {
             id: gameCard
             width: list.width - 32
             x: 16
-            strings: root.l10n
             Component.onCompleted: gameCard.startEntry(root._entryDelay(gameCard.index))
             onDeleteRequested: root._confirmDelete(gameCard.index)
             onPlayerChosen: playerIndex => root._showPlayerDetail(gameCard.index, playerIndex)
@@ -265,7 +260,6 @@ Page {
         anchors.fill: parent
         anchors.topMargin: root._expandedHeight
         visible: list.count === 0
-        l10n: root.l10n
         loading: games.loading
         empty: games.loaded && games.count === 0
     }

@@ -9,7 +9,6 @@ import MarrowbyTrevanto
 Drawer {
     id: root
     objectName: "playerSheet"
-    required property AppLocalizations l10n
     // What the history model gives for one player of one game.
     property var detail: ({})
     readonly property int score: root.detail.score ?? 0
@@ -116,7 +115,7 @@ Drawer {
                 objectName: "noShotText"
                 anchors.centerIn: parent
                 visible: root.rowCount === 0
-                text: root.l10n.t("no_shot")
+                text: qsTrId("no_shot")
                 color: Theme.textFaint
                 font.pixelSize: 16
             }
@@ -155,7 +154,6 @@ Drawer {
 
                 delegate: ShotRow {
                     width: shotList.width
-                    l10n: root.l10n
                 }
             }
         }
@@ -166,7 +164,7 @@ Drawer {
             Layout.fillWidth: true
             topInset: 0
             bottomInset: 0
-            text: root.l10n.t("close")
+            text: qsTrId("close")
             Accessible.name: closeButton.text
             // The sheet opens with the focus here.
             focus: true

@@ -11,13 +11,12 @@ Rectangle {
     objectName: "shotRow"
     required property var modelData
     required property int index
-    required property AppLocalizations l10n
     readonly property bool playoff: root.modelData.playoff
 
     height: 56
     radius: 12
     Accessible.role: Accessible.ListItem
-    Accessible.name: root.l10n.t("hole") + " " + root.modelData.shot
+    Accessible.name: qsTrId("hole") + " " + root.modelData.shot
                      + (root.playoff ? ", " + root.modelData.playoffTag : "")
                      + ", " + root.modelData.label + ", " + root.modelData.pointsText
     color: root.index % 2 !== 0 ? Theme.transparent

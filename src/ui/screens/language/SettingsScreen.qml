@@ -12,9 +12,8 @@ Page {
     objectName: "settingsScreen"
     required property LanguageProvider provider
     property bool firstLaunch: false
-    readonly property AppLocalizations l10n: root.provider.localizations
     // Not drawn: the name screen readers give the screen.
-    title: root.l10n.t("settings")
+    title: qsTrId("settings")
 
     // The entry's code was handed to changeLanguage; the shell closes this screen.
     signal languageChosen(string code)
@@ -44,14 +43,14 @@ Page {
             IconToolButton {
                 objectName: "backButton"
                 visible: !root.firstLaunch
-                text: root.l10n.t("back")
+                text: qsTrId("back")
                 glyph: Icons.arrowBack
                 onClicked: root.backRequested()
             }
             Label {
                 Layout.fillWidth: true
                 Layout.leftMargin: root.firstLaunch ? 16 : 0
-                text: root.l10n.t("settings")
+                text: qsTrId("settings")
                 font.pixelSize: 20
                 font.weight: Font.Medium
                 elide: Label.ElideRight
@@ -75,7 +74,7 @@ Page {
             objectName: "settingsTitle"
             Layout.fillWidth: true
             Layout.topMargin: 12
-            text: root.l10n.t("settings_title")
+            text: qsTrId("settings_title")
             font.pixelSize: 26
             font.bold: true
             color: Theme.primaryLight
@@ -86,7 +85,7 @@ Page {
             objectName: "settingsSubtitle"
             Layout.fillWidth: true
             Layout.topMargin: 6
-            text: root.l10n.t("settings_subtitle")
+            text: qsTrId("settings_subtitle")
             font.pixelSize: 15
             color: Theme.textMuted
             horizontalAlignment: Text.AlignHCenter

@@ -8,7 +8,6 @@ import MarrowbyTrevanto
 // How many holes: the question and a stepper, an arrow either side of the typed number.
 Rectangle {
     id: root
-    required property AppLocalizations l10n
     // The number of holes as typed.
     property alias text: holesField.text
 
@@ -56,7 +55,7 @@ Rectangle {
         }
         Label {
             Layout.fillWidth: true
-            text: root.l10n.t("how_many_holes")
+            text: qsTrId("how_many_holes")
             font.pixelSize: 15
             font.weight: Font.Medium
             color: Theme.textPrimary
@@ -74,7 +73,7 @@ Rectangle {
                 StepButton {
                     objectName: "holesDown"
                     glyph: Icons.chevronLeft
-                    text: root.l10n.t("how_many_holes") + " −1"
+                    text: qsTrId("how_many_holes") + " −1"
                     onClicked: root.stepRequested(-1)
                 }
                 Rectangle { width: 1; height: 52; color: Theme.primarySoft }
@@ -92,7 +91,7 @@ Rectangle {
                     color: Theme.primaryDark
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     background: null
-                    Accessible.name: root.l10n.t("how_many_holes")
+                    Accessible.name: qsTrId("how_many_holes")
                     onTextEdited: root.edited()
                     Keys.onReturnPressed: root.confirmRequested()
                     Keys.onEnterPressed: root.confirmRequested()
@@ -113,7 +112,7 @@ Rectangle {
                 StepButton {
                     objectName: "holesUp"
                     glyph: Icons.chevronRight
-                    text: root.l10n.t("how_many_holes") + " +1"
+                    text: qsTrId("how_many_holes") + " +1"
                     onClicked: root.stepRequested(1)
                 }
             }

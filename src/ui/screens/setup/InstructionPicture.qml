@@ -7,7 +7,6 @@ import MarrowbyTrevanto
 // bottom under its caption; a grey box with a broken-image icon when it cannot be read.
 Item {
     id: root
-    required property AppLocalizations l10n
     implicitHeight: 160
 
     Item {
@@ -31,7 +30,7 @@ Item {
             asynchronous: true
             // The simulator's settings screen, named by the caption drawn over it.
             Accessible.role: Accessible.Graphic
-            Accessible.name: root.l10n.t("instructions_gps_title")
+            Accessible.name: qsTrId("instructions_gps_title")
         }
         Rectangle {
             anchors.fill: parent
@@ -50,7 +49,7 @@ Item {
             Text {
                 id: badgeText
                 anchors.centerIn: parent
-                text: root.l10n.t("instructions_gps_title")
+                text: qsTrId("instructions_gps_title")
                 color: Theme.onColor
                 font.pixelSize: 13
                 font.bold: true

@@ -7,7 +7,6 @@ import MarrowbyTrevanto
 // How to set up the simulator in three numbered steps, then the game rules and the local rule.
 Rectangle {
     id: root
-    required property AppLocalizations l10n
 
     implicitHeight: panel.implicitHeight + 32
     radius: 16
@@ -21,21 +20,21 @@ Rectangle {
         width: parent.width - 32
         spacing: 12
 
-        InstructionStep { objectName: "instructionStep1"; number: "1"; glyph: Icons.sportsGolf; tint: Theme.stepPractice; text: root.l10n.t("instruction_step1") }
-        InstructionStep { objectName: "instructionStep2"; number: "2"; glyph: Icons.people; tint: Theme.stepPlayers; text: root.l10n.t("instruction_step2") }
-        InstructionStep { objectName: "instructionStep3"; number: "3"; glyph: Icons.tune; tint: Theme.stepDistances; text: root.l10n.t("instruction_step3") }
+        InstructionStep { objectName: "instructionStep1"; number: "1"; glyph: Icons.sportsGolf; tint: Theme.stepPractice; text: qsTrId("instruction_step1") }
+        InstructionStep { objectName: "instructionStep2"; number: "2"; glyph: Icons.people; tint: Theme.stepPlayers; text: qsTrId("instruction_step2") }
+        InstructionStep { objectName: "instructionStep3"; number: "3"; glyph: Icons.tune; tint: Theme.stepDistances; text: qsTrId("instruction_step3") }
 
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.divider }
         RuleBlock {
             glyph: Icons.emojiEvents
             circle: Theme.rulesDisc
             accent: Theme.rulesAccent
-            title: root.l10n.t("game_rules_title")
-            body: root.l10n.t("game_rules_body")
+            title: qsTrId("game_rules_title")
+            body: qsTrId("game_rules_body")
         }
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.divider }
         RuleBlock {
-            readonly property string rule: root.l10n.t("wood_border_rule")
+            readonly property string rule: qsTrId("wood_border_rule")
             glyph: Icons.fence
             circle: Theme.localRuleDisc
             accent: Theme.localRuleAccent

@@ -9,7 +9,6 @@ RowLayout {
     id: nameRow
     required property int index
     required property string name
-    required property AppLocalizations l10n
 
     signal edited(string value)
     // Enter in the field.
@@ -24,7 +23,7 @@ RowLayout {
     OutlinedField {
         id: outlined
         Layout.fillWidth: true
-        label: nameRow.l10n.t("player_name") + " " + (nameRow.index + 1)
+        label: qsTrId("player_name") + " " + (nameRow.index + 1)
         text: nameRow.name
         onEdited: value => nameRow.edited(value)
         onEntered: nameRow.entered()
@@ -34,7 +33,7 @@ RowLayout {
         id: deleteButton
         objectName: "deleteRow" + nameRow.index
         flat: true
-        text: nameRow.l10n.t("delete") + " – " + outlined.label
+        text: qsTrId("delete") + " – " + outlined.label
         display: AbstractButton.IconOnly
         Accessible.name: text
         Accessible.onPressAction: clicked()

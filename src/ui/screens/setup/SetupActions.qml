@@ -6,7 +6,6 @@ import MarrowbyTrevanto
 // Add a player and PLAY at the left, Exit at the right edge; always enabled.
 RowLayout {
     id: root
-    required property AppLocalizations l10n
 
     signal addRequested
     signal playRequested
@@ -18,14 +17,14 @@ RowLayout {
 
     SetupButton {
         objectName: "addPlayerButton"
-        text: root.l10n.t("add_player")
+        text: qsTrId("add_player")
         glyph: Icons.personAdd
         fill: Theme.addPlayerButton
         onClicked: root.addRequested()
     }
     SetupButton {
         objectName: "playButton"
-        text: root.l10n.t("play")
+        text: qsTrId("play")
         fill: Theme.primary
         bold: true
         onClicked: root.playRequested()
@@ -33,7 +32,7 @@ RowLayout {
     Item { Layout.fillWidth: true }
     SetupButton {
         objectName: "exitButton"
-        text: root.l10n.t("exit")
+        text: qsTrId("exit")
         glyph: Icons.exitToApp
         fill: Theme.danger
         onClicked: root.exitRequested()

@@ -11,9 +11,8 @@ Page {
     id: root
     objectName: "setupScreen"
     required property LanguageProvider provider
-    readonly property AppLocalizations l10n: root.provider.localizations
     // Not drawn: the name screen readers give the screen.
-    title: root.l10n.t("setup_title")
+    title: qsTrId("setup_title")
 
     // Holes as read from the field at the last redraw; the arrows step from it.
     property int holes: 9
@@ -139,7 +138,7 @@ Page {
             Label {
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
-                text: root.l10n.t("setup_title")
+                text: qsTrId("setup_title")
                 font.pixelSize: 20
                 font.weight: Font.Medium
                 elide: Label.ElideRight
@@ -147,19 +146,19 @@ Page {
             IconToolButton {
                 objectName: "historyButton"
                 glyph: Icons.history
-                text: root.l10n.t("history")
+                text: qsTrId("history")
                 onClicked: root.historyRequested()
             }
             IconToolButton {
                 objectName: "settingsButton"
                 glyph: Icons.settings
-                text: root.l10n.t("settings")
+                text: qsTrId("settings")
                 onClicked: root.languageRequested()
             }
             IconToolButton {
                 objectName: "aboutButton"
                 glyph: Icons.infoOutline
-                text: root.l10n.t("about")
+                text: qsTrId("about")
                 onClicked: root.aboutRequested()
             }
         }
@@ -187,7 +186,6 @@ Page {
             HolesCard {
                 id: holesCard
                 Layout.fillWidth: true
-                l10n: root.l10n
                 onStepRequested: delta => root.stepHoles(delta)
                 onEdited: {
                     if (setup.isHolesInRange(holesCard.text))
@@ -202,7 +200,6 @@ Page {
                 model: nameModel
                 delegate: NameRow {
                     id: nameRow
-                    l10n: root.l10n
                     onEdited: value => nameModel.setProperty(nameRow.index, "name", value)
                     onEntered: {
                         const next = root.nameField(nameRow.index + 1);
@@ -216,7 +213,6 @@ Page {
 
             SetupActions {
                 Layout.fillWidth: true
-                l10n: root.l10n
                 onAddRequested: root._addPlayer()
                 onPlayRequested: root._startGame()
                 onExitRequested: root.aboutRequested()
@@ -231,7 +227,7 @@ Page {
                 Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.headingLine }
                 MaterialIcon { icon: Icons.menuBook; size: 20; color: Theme.primary }
                 Label {
-                    text: root.l10n.t("instructions_title")
+                    text: qsTrId("instructions_title")
                     font.pixelSize: 14
                     font.bold: true
                     font.letterSpacing: 1.5
@@ -242,12 +238,10 @@ Page {
 
             InstructionPicture {
                 Layout.fillWidth: true
-                l10n: root.l10n
             }
 
             InstructionsPanel {
                 Layout.fillWidth: true
-                l10n: root.l10n
             }
         }
     }

@@ -8,14 +8,13 @@ import MarrowbyTrevanto
 RowLayout {
     id: bar
     required property var modelData
-    required property AppLocalizations l10n
     spacing: 8
     Accessible.role: Accessible.StaticText
     Accessible.name: barLabel.text + " " + share.text
     Label {
         id: barLabel
         Layout.preferredWidth: 140
-        text: bar.l10n.t(bar.modelData.key)
+        text: qsTrId(bar.modelData.key)
         font.pixelSize: 12
         color: Theme.textPrimary
         elide: Text.ElideRight

@@ -9,7 +9,6 @@ import "figures.js" as Figures
 AppItemDelegate {
     id: row
     objectName: "playerStatsRow"
-    required property AppLocalizations l10n
     required property int index
     required property string name
     required property int gamesPlayed
@@ -22,16 +21,16 @@ AppItemDelegate {
     required property int waterShots
     required property int playoffsPlayed
 
-    readonly property string winsText: Figures.winsText(row.l10n, row)
-    readonly property string averageText: HistoryFormat.formatAverage(row.average, row.l10n)
+    readonly property string winsText: Figures.winsText(row)
+    readonly property string averageText: HistoryFormat.formatAverage(row.average, Qt.uiLanguage)
 
     // byKeyboard: the row was reached by the keyboard, not clicked.
     signal detailRequested(bool byKeyboard)
 
     padding: 14
     focusPolicy: Qt.StrongFocus
-    Accessible.name: row.name + ", " + row.l10n.t("stats_wins") + " " + row.winsText + ", "
-        + row.l10n.t("stats_average") + " " + row.averageText
+    Accessible.name: row.name + ", " + qsTrId("stats_wins") + " " + row.winsText + ", "
+        + qsTrId("stats_average") + " " + row.averageText
     // A row focused by a click was clicked; one focused otherwise was reached by the keyboard.
     onClicked: row.detailRequested(row.focusReason !== Qt.MouseFocusReason)
 
@@ -74,7 +73,6 @@ AppItemDelegate {
             }
             StatisticsFigures {
                 Layout.fillWidth: true
-                l10n: row.l10n
                 player: row
             }
         }

@@ -9,7 +9,6 @@ import MarrowbyTrevanto
 Drawer {
     id: detailSheet
     objectName: "statisticsDetail"
-    required property AppLocalizations l10n
     // The statistics model's detail of the chosen player.
     required property var detail
     // The sheet is as tall as its content, up to this.
@@ -34,7 +33,7 @@ Drawer {
     readonly property bool ready: detailSheet.detail.name !== undefined
     PopupAccessibleName {
         popup: detailSheet
-        name: detailSheet.ready ? detailSheet.detail.name : detailSheet.l10n.t("stats_title")
+        name: detailSheet.ready ? detailSheet.detail.name : qsTrId("stats_title")
     }
     onClosed: {
         const item = detailSheet._focusBeforeDetail;
@@ -89,7 +88,7 @@ Drawer {
                 }
                 IconToolButton {
                     objectName: "detailClose"
-                    text: detailSheet.l10n.t("close")
+                    text: qsTrId("close")
                     glyph: Icons.close
                     iconColor: Theme.textMuted
                     id: detailClose
@@ -102,13 +101,12 @@ Drawer {
             }
             StatisticsFigures {
                 Layout.fillWidth: true
-                l10n: detailSheet.l10n
                 player: detailSheet.detail
             }
 
             Label {
                 Layout.topMargin: 8
-                text: detailSheet.l10n.t("stats_trend")
+                text: qsTrId("stats_trend")
                 font.pixelSize: 15
                 font.bold: true
                 color: Theme.primaryStrong
@@ -116,7 +114,6 @@ Drawer {
             TrendPlot {
                 id: trend
                 objectName: "trendPlot"
-                l10n: detailSheet.l10n
                 Layout.fillWidth: true
                 Layout.preferredHeight: 160
                 games: detailSheet.ready ? detailSheet.detail.games : []
@@ -129,14 +126,14 @@ Drawer {
                 visible: trend.games.length > 0
                 Label {
                     Layout.fillWidth: true
-                    text: trend.games.length > 0 ? detailSheet.l10n.formatDate(trend.games[0].date) : ""
+                    text: trend.games.length > 0 ? HistoryFormat.formatDate(trend.games[0].date, Qt.uiLanguage) : ""
                     textFormat: Text.PlainText
                     font.pixelSize: 11
                     color: Theme.textMuted
                 }
                 Label {
                     visible: trend.games.length > 1
-                    text: trend.games.length > 1 ? detailSheet.l10n.formatDate(trend.games[trend.games.length - 1].date) : ""
+                    text: trend.games.length > 1 ? HistoryFormat.formatDate(trend.games[trend.games.length - 1].date, Qt.uiLanguage) : ""
                     textFormat: Text.PlainText
                     font.pixelSize: 11
                     color: Theme.textMuted
@@ -145,7 +142,7 @@ Drawer {
 
             Label {
                 Layout.topMargin: 8
-                text: detailSheet.l10n.t("stats_shots")
+                text: qsTrId("stats_shots")
                 font.pixelSize: 15
                 font.bold: true
                 color: Theme.primaryStrong
@@ -155,7 +152,6 @@ Drawer {
                 model: detailSheet.ready ? detailSheet.detail.categories : []
                 CategoryBar {
                     Layout.fillWidth: true
-                    l10n: detailSheet.l10n
                 }
             }
         }

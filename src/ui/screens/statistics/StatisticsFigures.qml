@@ -10,20 +10,19 @@ import "figures.js" as Figures
 // figures never meet cells made for the old ones.
 GridLayout {
     id: figures
-    required property AppLocalizations l10n
     // Anything with the statistics model's fields (a row, or the detail map).
     property var player: null
 
     readonly property bool _ready: figures.player !== null && figures.player !== undefined
                                    && figures.player.gamesPlayed !== undefined
     readonly property var entries: !figures._ready ? [] : [
-        [figures.l10n.t("stats_games"), String(figures.player.gamesPlayed)],
-        [figures.l10n.t("stats_wins"), Figures.winsText(figures.l10n, figures.player)],
-        [figures.l10n.t("stats_average"), HistoryFormat.formatAverage(figures.player.average, figures.l10n)],
-        [figures.l10n.t("stats_best"), figures.player.bestScoreText + "  " + figures.l10n.formatDate(figures.player.bestDate)],
-        [figures.l10n.t("stats_holes_in_one"), String(figures.player.holesInOne)],
-        [figures.l10n.t("stats_water"), String(figures.player.waterShots)],
-        [figures.l10n.t("stats_playoffs"), String(figures.player.playoffsPlayed)]
+        [qsTrId("stats_games"), String(figures.player.gamesPlayed)],
+        [qsTrId("stats_wins"), Figures.winsText(figures.player)],
+        [qsTrId("stats_average"), HistoryFormat.formatAverage(figures.player.average, Qt.uiLanguage)],
+        [qsTrId("stats_best"), figures.player.bestScoreText + "  " + HistoryFormat.formatDate(figures.player.bestDate, Qt.uiLanguage)],
+        [qsTrId("stats_holes_in_one"), String(figures.player.holesInOne)],
+        [qsTrId("stats_water"), String(figures.player.waterShots)],
+        [qsTrId("stats_playoffs"), String(figures.player.playoffsPlayed)]
     ]
 
     columns: 2

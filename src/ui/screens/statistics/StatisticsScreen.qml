@@ -12,9 +12,8 @@ Page {
     id: root
     objectName: "statisticsScreen"
     required property LanguageProvider provider
-    readonly property AppLocalizations l10n: root.provider.localizations
     // Not drawn: the name screen readers give the screen.
-    title: root.l10n.t("stats_title")
+    title: qsTrId("stats_title")
     readonly property StatisticsModel statisticsModel: players
 
     // byKeyboard: the control that takes the focus below shows it.
@@ -44,7 +43,7 @@ Page {
             IconToolButton {
                 id: backButton
                 objectName: "backButton"
-                text: root.l10n.t("back")
+                text: qsTrId("back")
                 glyph: Icons.arrowBack
                 focus: true
                 // Reached by the keyboard unless a click gave it the focus.
@@ -52,7 +51,7 @@ Page {
             }
             Label {
                 Layout.fillWidth: true
-                text: root.l10n.t("stats_title")
+                text: qsTrId("stats_title")
                 font.pixelSize: 20
                 font.weight: Font.Medium
                 elide: Label.ElideRight
@@ -81,7 +80,7 @@ Page {
         }
         Label {
             Layout.fillWidth: true
-            text: root.l10n.t("stats_empty")
+            text: qsTrId("stats_empty")
             font.pixelSize: 16
             color: Theme.textMuted
             horizontalAlignment: Text.AlignHCenter
@@ -100,21 +99,19 @@ Page {
         model: players
         keyNavigationEnabled: true
         Accessible.role: Accessible.List
-        Accessible.name: root.l10n.t("stats_title")
+        Accessible.name: qsTrId("stats_title")
         ScrollIndicator.vertical: ScrollIndicator {}
 
         delegate: PlayerStatsRow {
             id: row
             width: ListView.view.width - 24
             x: 12
-            l10n: root.l10n
             onDetailRequested: byKeyboard => root._openDetail(row.index, byKeyboard)
         }
     }
 
     StatisticsDetail {
         id: detailSheet
-        l10n: root.l10n
         detail: players.detail
         width: root.width
         maxHeight: root.height * 0.88

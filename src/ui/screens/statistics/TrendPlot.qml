@@ -7,13 +7,12 @@ import MarrowbyTrevanto
 // and the line joins the means of runs of games, so the trend stays readable.
 Canvas {
     id: plot
-    required property AppLocalizations l10n
     property var games: []
     property var trend: []
     readonly property int _count: plot.games.length
     readonly property bool _grouped: plot.trend.length > 0 && plot.trend.length < plot._count
     Accessible.role: Accessible.Graphic
-    Accessible.name: plot.l10n.t("stats_trend")
+    Accessible.name: qsTrId("stats_trend")
     onGamesChanged: plot.requestPaint()
     onTrendChanged: plot.requestPaint()
     onWidthChanged: plot.requestPaint()

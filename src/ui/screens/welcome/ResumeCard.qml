@@ -9,14 +9,13 @@ Rectangle {
     id: root
     objectName: "resumeCard"
     required property UnfinishedGameOffer offer
-    required property AppLocalizations localizations
     readonly property alias resumeButton: resumeButton
     readonly property alias discardButton: discardButton
     readonly property string progressText: root.offer.isPlayoff
-        ? root.localizations.t("resume_playoff").arg(root.offer.playoffRound)
-        : root.localizations.t("hole") + " " + root.offer.hole + " / " + root.offer.holes
-    readonly property string startedText: root.localizations.t("resume_started")
-        .arg(root.localizations.formatDate(root.offer.started))
+        ? qsTrId("resume_playoff").arg(root.offer.playoffRound)
+        : qsTrId("hole") + " " + root.offer.hole + " / " + root.offer.holes
+    readonly property string startedText: qsTrId("resume_started")
+        .arg(HistoryFormat.formatDate(root.offer.started, Qt.uiLanguage))
 
     signal resumeRequested
     signal discardRequested
@@ -28,7 +27,7 @@ Rectangle {
     border.color: Theme.glassBorder
 
     Accessible.role: Accessible.Grouping
-    Accessible.name: root.localizations.t("resume_title") + ": " + root.offer.names
+    Accessible.name: qsTrId("resume_title") + ": " + root.offer.names
                      + ", " + root.progressText + ", " + root.startedText
 
     ColumnLayout {
@@ -47,7 +46,7 @@ Rectangle {
             Text {
                 objectName: "resumeTitle"
                 Layout.fillWidth: true
-                text: root.localizations.t("resume_title")
+                text: qsTrId("resume_title")
                 color: Theme.accentOnDark
                 font.pixelSize: 13
                 font.bold: true
@@ -84,13 +83,13 @@ Rectangle {
             GhostButton {
                 id: discardButton
                 objectName: "discardButton"
-                text: root.localizations.t("discard")
+                text: qsTrId("discard")
                 onClicked: root.discardRequested()
             }
             AppButton {
                 id: resumeButton
                 objectName: "resumeButton"
-                text: root.localizations.t("resume")
+                text: qsTrId("resume")
                 Accessible.name: resumeButton.text
                 onClicked: root.resumeRequested()
 

@@ -11,9 +11,8 @@ Page {
     id: root
     objectName: "welcomeScreen"
     required property LanguageProvider provider
-    readonly property AppLocalizations l10n: root.provider.localizations
     // Not drawn: the name screen readers give the screen.
-    title: root.l10n.t("app_title")
+    title: qsTrId("app_title")
 
     // The picture is decoded (or known to be missing): the screen is whole.
     readonly property bool pictureSettled: backdrop.settled
@@ -63,23 +62,18 @@ Page {
             root.startRequested();
             return;
         }
-        root._ask(root.l10n.t("start_new_title"), root.l10n.t("start_new_body"), root.l10n.t("discard_and_start"),
-                  () => {
-                      offer.discard();
-                      root.startRequested();
-                  });
+        root._ask(true, () => {
+            offer.discard();
+            root.startRequested();
+        });
     }
     function _discard() {
-        root._ask(root.l10n.t("discard_title"), root.l10n.t("discard_body"), root.l10n.t("discard"),
-                  () => offer.discard());
+        root._ask(false, () => offer.discard());
     }
-    function _ask(title: string, body: string, confirmText: string, then: var) {
+    function _ask(startingNew: bool, then: var) {
         focusReturn.remember();
         const dialog = discardComponent.createObject(root.Overlay.overlay, {
-            localizations: root.l10n,
-            title: title,
-            body: body,
-            confirmText: confirmText
+            startingNew: startingNew
         }) as DiscardDialog;
         dialog.answered.connect(discard => {
             if (discard)
@@ -148,17 +142,10 @@ Page {
             if (!offer.available)
                 resumeCard.source = "";
             else if (!resumeCard.item)
-                resumeCard.setSource("ResumeCard.qml", { offer: root.offer, localizations: root.l10n });
+                resumeCard.setSource("ResumeCard.qml", { offer: root.offer });
         }
         onLoaded: resumeCardFade.restart()
         Component.onCompleted: resumeCard.follow()
-        // The card follows a change of language; the texts it was made with go with the old one.
-        Binding {
-            target: resumeCard.item
-            property: "localizations"
-            value: root.l10n
-            when: resumeCard.item !== null
-        }
         Connections {
             target: offer
             function onChanged() {
@@ -201,7 +188,7 @@ Page {
             Layout.leftMargin: 32
             Layout.rightMargin: 32
             focus: true
-            text: root.l10n.t("start")
+            text: qsTrId("start")
             fill: Theme.actionOnDark
             ink: Theme.textPrimary
             glyph: Icons.arrowForward
@@ -216,7 +203,7 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 20
             Layout.bottomMargin: 28
-            text: root.l10n.t("change_language")
+            text: qsTrId("change_language")
             glyph: Icons.language
             onClicked: root.changeLanguageRequested()
         }

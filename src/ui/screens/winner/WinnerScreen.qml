@@ -16,7 +16,6 @@ Page {
     // Given exactly when wonInPlayoff is true.
     property Player playoffWinner: null
 
-    readonly property AppLocalizations l10n: root.provider.localizations
     // Not drawn: the name screen readers give the screen (fixed English, as on the badge).
     title: "WINNER"
     readonly property alias board: board
@@ -184,7 +183,7 @@ Page {
                     transformOrigin: Item.Center
                     scale: root.slideAnim
                     name: board.winner ? board.winner.name : ""
-                    scoreText: root.l10n.t("score_label") + " : "
+                    scoreText: qsTrId("score_label") + " : "
                                + board.formatScore(board.winner ? board.winner.score : 0)
                     wonInPlayoff: root.wonInPlayoff
                     pulse: root._pulseAnim
@@ -222,7 +221,7 @@ Page {
             Layout.rightMargin: 24
             Layout.topMargin: 12
             Layout.bottomMargin: 24
-            text: root.l10n.t("clubhouse")
+            text: qsTrId("clubhouse")
             focus: true
             enabled: !root._leaving
             onClicked: root._leave()
