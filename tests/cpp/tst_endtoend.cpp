@@ -17,7 +17,9 @@
 #include <QRandomGenerator>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -28,6 +30,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <csignal>
+#include <functional>
 #include <cstdio>
 #include <memory>
 
@@ -67,6 +70,45 @@ void captureMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 {
     capturedLog << message;
     previousHandler(type, context, message);
+}
+
+// A text each language shows, as tests/data/texts.tsv holds them: "hole" or,
+// for a counted text, "games_count/3".
+QString shownText(const QString &language, const QString &id)
+{
+    static const QHash<QString, QString> texts = [] {
+        QHash<QString, QString> all;
+        QFile file(QStringLiteral(MT_TEST_DATA_DIR "/texts.tsv"));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file.fileName()));
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.split('\t');
+            if (line.startsWith('#') || fields.size() != 4)
+                continue;
+            const QByteArray key = fields[0] + '/' + fields[1] + (fields[2].isEmpty() ? "" : '/' + fields[2]);
+            all.insert(QString::fromUtf8(key), QString::fromUtf8(fields[3]).replace(u"\\n"_s, u"\n"_s));
+        }
+        return all;
+    }();
+    const QString key = language + u'/' + id;
+    if (!texts.contains(key))
+        qFatal("no text %s", qPrintable(key));
+    return texts.value(key);
+}
+
+// What a named item should show, given the language.
+using Expected = std::function<QString(const QString &language)>;
+Expected textOf(const QString &id)
+{
+    return [id](const QString &language) { return shownText(language, id); };
+}
+Expected upperOf(const QString &id)
+{
+    return [id](const QString &language) { return shownText(language, id).toUpper(); };
+}
+Expected fixedText(const QString &text)
+{
+    return [text](const QString &) { return text; };
 }
 
 // Helpers report failures through QTest; the test stops at the first one.
@@ -301,6 +343,33 @@ protected:
         STEP(click(u"playButton"_s));
         QTRY_VERIFY(onScreen(u"gameScreen"_s));
     }
+    // Reads the named items (the `text` property, or the one after '#') in the
+    // language shown, changes the language and reads them again. `hidden` are
+    // items of screens lower in the stack, kept from when they were shown.
+    using Shown = QList<std::pair<QString, Expected>>;
+    void readAcrossChange(const Shown &shown, const QString &now, const QString &next,
+                          const QList<std::pair<QPointer<QQuickItem>, Expected>> &hidden = {})
+    {
+        for (const QString &language : {now, next}) {
+            if (language == next) {
+                m_app->provider()->changeLanguage(next);
+                QTRY_COMPARE(m_app->provider()->languageCode(), next);
+            }
+            for (const auto &[name, expected] : shown) {
+                const QStringList parts = name.split(u'#');
+                QQuickItem *shownItem = item(parts.first());
+                QVERIFY2(shownItem, qPrintable(parts.first()));
+                const QByteArray property = parts.size() > 1 ? parts.at(1).toUtf8() : QByteArray("text");
+                QTRY_COMPARE(shownItem->property(property.constData()).toString(), expected(language));
+            }
+            for (const auto &[below, expected] : hidden) {
+                QVERIFY(below);
+                QVERIFY(!below->isVisible() || !below->window());
+                QTRY_COMPARE(below->property("text").toString(), expected(language));
+            }
+        }
+    }
+
     // The number of stored games, as the history screen counts them.
     int storedGameCount()
     {
@@ -649,6 +718,182 @@ private Q_SLOTS:
         }
         STEP(click(u"backButton"_s));
         QTRY_VERIFY(onScreen(u"historyScreen"_s));
+    }
+
+    // Every screen and dialog, open or lower in the stack, follows a change of
+    // language at once, with no script error; fixed English texts stay.
+    void languageChange_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        for (const QString &from : {u"en"_s, u"fr"_s, u"de"_s})
+            for (const QString &to : {u"en"_s, u"fr"_s, u"de"_s})
+                if (from != to)
+                    QTest::addRow("%s to %s", qPrintable(from), qPrintable(to)) << from << to;
+    }
+    void languageChange()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QDir folder(Storage::defaultFolder());
+        folder.removeRecursively();
+        QVERIFY(PreferenceStore(folder.filePath(u"preferences.ini"_s)).setString(u"app_language"_s, from));
+        QVERIFY(HistoryDatabase(folder.filePath(u"history.sqlite"_s), folder.filePath(u"preferences.ini"_s))
+                    .games().replaceAll({olderGameA, olderGameB}));
+        const auto keep = [this] { keepGameInProgress(); };
+        STEP(keep());
+        previousHandler = qInstallMessageHandler(captureMessage);
+        STEP(start());
+
+        // Each stop reads its texts in one language, then in the other: the
+        // two alternate, so every screen sees both directions over two rows.
+        QString now = from;
+        QString next = to;
+        const auto stop = [&](const Shown &shown, const QList<std::pair<QPointer<QQuickItem>, Expected>> &hidden = {}) {
+            readAcrossChange(shown, now, next, hidden);
+            std::swap(now, next);
+        };
+
+        // Welcome, with the offered game's card and both of its questions.
+        QTRY_VERIFY(item(u"resumeButton"_s));
+        STEP(stop({{u"resumeTitle"_s, textOf(u"resume_title"_s)}, {u"resumeButton"_s, textOf(u"resume"_s)},
+                   {u"discardButton"_s, textOf(u"discard"_s)}, {u"startButton"_s, textOf(u"start"_s)}}));
+        STEP(click(u"discardButton"_s));
+        STEP(stop({{u"discardBody"_s, textOf(u"discard_body"_s)}, {u"discardCancelButton"_s, textOf(u"cancel"_s)},
+                   {u"discardConfirmButton"_s, textOf(u"discard"_s)}}));
+        STEP(click(u"discardCancelButton"_s));
+        QTRY_VERIFY(!item(u"discardCancelButton"_s));
+        STEP(click(u"startButton"_s));
+        STEP(stop({{u"discardBody"_s, textOf(u"start_new_body"_s)}, {u"discardConfirmButton"_s, textOf(u"discard_and_start"_s)}}));
+        STEP(click(u"discardConfirmButton"_s));
+
+        // Setup, then the game with the setup screen below it.
+        QTRY_VERIFY(onScreen(u"setupScreen"_s));
+        QQuickItem *setup = screen();
+        STEP(stop({{u"addPlayerButton"_s, textOf(u"add_player"_s)}, {u"playButton"_s, textOf(u"play"_s)}}));
+        const QPointer<QQuickItem> playButton = item(u"playButton"_s, setup);
+        STEP(type(item(u"nameField"_s, setup), u"Ann"_s));
+        STEP(addPlayer(setup, u"Bob"_s));
+        STEP(type(item(u"holesField"_s, setup), u"2"_s));
+        QTest::keyClick(m_window, Qt::Key_Return);
+        STEP(click(u"playButton"_s));
+        QTRY_VERIFY(onScreen(u"gameScreen"_s));
+        QQuickItem *game = screen();
+        STEP(stop({{u"playerHeading"_s, textOf(u"player_col"_s)}, {u"scoreHeading"_s, textOf(u"score_col"_s)},
+                   {u"histHeading"_s, textOf(u"hist_col"_s)}, {u"btnWater"_s, textOf(u"water"_s)},
+                   {u"btnGreen"_s, textOf(u"btn_green"_s)}},
+                  {{playButton, textOf(u"play"_s)}}));
+        STEP(click(u"backButton"_s, game));
+        STEP(stop({{u"abandonBody"_s, textOf(u"abandon_body"_s)}, {u"continueButton"_s, textOf(u"continue_game"_s)},
+                   {u"abandonButton"_s, textOf(u"abandon"_s)}}));
+        STEP(click(u"continueButton"_s));
+        QTRY_VERIFY(!game->property("openDialog").value<QObject *>());
+
+        // A shot's stored label is the language's text at the moment of the shot.
+        const QString shotLanguage = now;
+        STEP(shoot(-4));
+        // The turn passes and opens the shooter's row on the new shot.
+        QTRY_VERIFY(!game->property("engine").value<QObject *>()->property("inputLocked").toBool());
+        QQuickItem *line = nullptr;
+        QTRY_VERIFY((line = item(u"shotLine0"_s, item(u"row0"_s, game)->parentItem())));
+        STEP(click(line));
+        QTRY_VERIFY(item(u"confirmButton"_s));
+        const Expected current = [](const QString &language) {
+            return shownText(language, u"current_score"_s) + u" : "_s + shownText(language, u"green_flag"_s) + u" (-4)"_s;
+        };
+        STEP(stop({{u"currentValue"_s, current}, {u"confirmButton"_s, textOf(u"confirm"_s)},
+                   {u"cancelButton"_s, textOf(u"cancel"_s)}}));
+        STEP(click(u"cancelButton"_s));
+        QTRY_VERIFY(!game->property("openDialog").value<QObject *>());
+        STEP(shoot(0));
+
+        // The last hole: Ann leads by four and is warned; a tie follows.
+        QTRY_VERIFY(item(u"understoodButton"_s));
+        STEP(stop({{u"fairPlayBody"_s, textOf(u"fair_play_body"_s)}, {u"understoodButton"_s, textOf(u"fair_play_understood"_s)}}));
+        STEP(click(u"understoodButton"_s));
+        STEP(shoot(0));
+        STEP(shoot(-4));
+        QTRY_VERIFY(onScreen(u"playoffScreen"_s));
+        STEP(stop({{u"playoffTitle"_s, fixedText(u"PLAYOFF"_s)}, {u"startPlayoffButton"_s, fixedText(u"START PLAYOFF"_s)},
+                   {u"tieLine"_s, fixedText(u"Tie! These players continue:"_s)}}));
+        STEP(click(u"startPlayoffButton"_s));
+        QTRY_VERIFY(onScreen(u"gameScreen"_s));
+        STEP(shoot(-4));
+        STEP(shoot(0));
+        QTRY_VERIFY(onScreen(u"winnerScreen"_s));
+        const QJsonObject saved = QJsonDocument::fromJson(storedGames().last().toUtf8()).object();
+        QString firstLabel;
+        for (const QJsonValue &shot : saved.value(u"players"_s).toArray().at(0).toObject().value(u"history"_s).toArray())
+            if (shot.toObject().value(u"shot"_s).toInt() == 1 && !shot.toObject().value(u"isPlayoff"_s).toBool())
+                firstLabel = shot.toObject().value(u"label"_s).toString();
+        QCOMPARE(firstLabel, shownText(shotLanguage, u"green_flag"_s));
+        STEP(stop({{u"clubhouseButton"_s, textOf(u"clubhouse"_s)}}));
+
+        // The history with an open card, a player's sheet and the delete question.
+        STEP(click(u"clubhouseButton"_s));
+        STEP(waitForHistory());
+        QQuickItem *history = screen();
+        QTRY_COMPARE(cards().size(), 3);
+        QTRY_COMPARE(cards().first()->opacity(), 1.0);
+        STEP(stop({{u"historyTitle"_s, upperOf(u"history"_s)}, {u"newGameButton"_s, textOf(u"new_game"_s)},
+                   {u"countLine"_s, textOf(u"games_count/3"_s)}, {u"deleteButton"_s, textOf(u"delete"_s)},
+                   {u"toggleBar"_s, textOf(u"close"_s)}}));
+        QList<QQuickItem *> rows;
+        QTRY_VERIFY((rows = findAll(cards().first(), u"playerRow"_s)).size() == 2);
+        STEP(click(rows.first()));
+        QObject *sheet = history->findChild<QObject *>(u"playerSheet"_s);
+        QVERIFY(sheet);
+        QTRY_COMPARE(sheet->property("position").toDouble(), 1.0);
+        STEP(stop({{u"sheetClose"_s, textOf(u"close"_s)}}));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+        STEP(click(item(u"toggleBar"_s, cards().first())));
+        STEP(stop({{u"toggleBar"_s, textOf(u"leaderboard"_s)}}));
+        STEP(click(item(u"deleteButton"_s, cards().first())));
+        STEP(stop({{u"deleteBody"_s, textOf(u"delete_game_body"_s)}, {u"deleteCancel"_s, textOf(u"cancel"_s)},
+                   {u"deleteConfirm"_s, textOf(u"delete"_s)}}));
+        STEP(click(u"deleteCancel"_s));
+        QTRY_VERIFY(!item(u"deleteCancel"_s));
+
+        // Statistics: averages with the language's decimal separator, and a detail.
+        const QPointer<QQuickItem> newGameButton = item(u"newGameButton"_s, history);
+        STEP(click(u"statisticsButton"_s));
+        QTRY_VERIFY(onScreen(u"statisticsScreen"_s));
+        QTRY_VERIFY(!findAll(screen(), u"playerStatsRow"_s).isEmpty());
+        const Expected dora = [](const QString &language) { return language == u"en"_s ? u"-1.50"_s : u"-1,50"_s; };
+        QQuickItem *doraRow = nullptr;
+        for (QQuickItem *row : findAll(screen(), u"playerStatsRow"_s))
+            if (row->property("name").toString() == u"Dora"_s)
+                doraRow = row;
+        QVERIFY(doraRow);
+        doraRow->setObjectName(u"doraRow"_s);
+        STEP(stop({{u"backButton"_s, textOf(u"back"_s)}, {u"doraRow#averageText"_s, dora}}, {{newGameButton, textOf(u"new_game"_s)}}));
+        STEP(click(doraRow));
+        QObject *detail = screen()->findChild<QObject *>(u"statisticsDetail"_s);
+        QVERIFY(detail);
+        QTRY_COMPARE(detail->property("position").toDouble(), 1.0);
+        STEP(stop({{u"detailClose"_s, textOf(u"close"_s)}}));
+        QTest::keyClick(m_window, Qt::Key_Escape);
+        QTRY_VERIFY(!detail->property("visible").toBool());
+        STEP(click(u"backButton"_s));
+        QTRY_VERIFY(onScreen(u"historyScreen"_s));
+
+        // About, whose texts are mostly fixed English, then the language screen.
+        STEP(click(u"exitButton"_s));
+        QTRY_VERIFY(onScreen(u"infoScreen"_s));
+        STEP(stop({{u"aboutTitle"_s, upperOf(u"about_title"_s)}, {u"exitRow"_s, textOf(u"exit_title"_s)},
+                   {u"authorRole"_s, fixedText(u"Developer & Golf Enthusiast"_s)}}));
+        STEP(click(u"backButton"_s));
+        QTRY_VERIFY(onScreen(u"historyScreen"_s));
+        STEP(click(u"newGameButton"_s));
+        QTRY_VERIFY(onScreen(u"setupScreen"_s));
+        STEP(click(u"settingsButton"_s));
+        QTRY_VERIFY(onScreen(u"settingsScreen"_s));
+        STEP(stop({{u"settingsTitle"_s, textOf(u"settings_title"_s)}, {u"settingsSubtitle"_s, textOf(u"settings_subtitle"_s)}}));
+
+        const QStringList errors = capturedLog.filter(u"Error"_s, Qt::CaseInsensitive)
+            + capturedLog.filter(u"qrc:/"_s);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
     }
 
     void damagedStore_data()
