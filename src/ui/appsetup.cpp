@@ -1,6 +1,7 @@
 #include "appsetup.h"
 
 #include "application/enginestorage.h"
+#include "startupmarks.h"
 #include "storage/historydatabase.h"
 #include "storage/storage.h"
 
@@ -127,14 +128,17 @@ public:
 public Q_SLOTS:
     void showIfReady()
     {
-        if (m_window->property("ready").toBool())
+        if (m_window->property("ready").toBool()) {
+            StartupMarks::mark("welcome picture decoded");
             show();
+        }
     }
     void show()
     {
         if (std::exchange(m_shown, true))
             return;
         AppSetup::prepareWindow(m_window);
+        StartupMarks::mark("window shown");
         deleteLater();
     }
 
