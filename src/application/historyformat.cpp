@@ -33,7 +33,7 @@ QString formatScore(int score)
 
 QString formatShotPoints(int points)
 {
-    return points >= 0 ? u'+' + QString::number(points) : QString::number(points);
+    return signedPoints(points);
 }
 
 QString formatDuration(int seconds, const QString &minuteUnit)

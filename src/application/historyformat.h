@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include <nlohmann/json.hpp>
+#include <QtQmlIntegration>
 
 // How the history screen writes scores, durations, counts and rank marks.
 // What a value means is a tone; the screens give it its colour.
@@ -43,6 +44,8 @@ QVariantMap playerDetail(const nlohmann::ordered_json &entry);
 class HistoryFormatter : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(HistoryFormat)
+    QML_SINGLETON
 
 public:
     using QObject::QObject;

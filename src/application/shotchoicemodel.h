@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QtQmlIntegration>
 
 // The eight shot categories in table order as choices of the score
 // correction: label, points, and the text the drop-down shows.
 class ShotChoiceModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
     // The points of the entry being corrected, and the line that shows them.
     Q_PROPERTY(int previousPoints READ previousPoints WRITE setPreviousPoints NOTIFY previousPointsChanged)
     Q_PROPERTY(QString currentValueText READ currentValueText NOTIFY currentValueTextChanged)

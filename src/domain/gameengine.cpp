@@ -345,40 +345,33 @@ int GameEngine::savedRounds() const
 
 void GameEngine::checkForTieOrFinish()
 {
-    QList<Player *> sorted = allPlayers();
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Player *a, const Player *b) { return a->score() < b->score(); });
-    const int best = sorted.first()->score();
-    QList<Player *> tied;
-    for (Player *player : std::as_const(sorted)) {
-        if (player->score() == best)
-            tied.append(player);
-    }
-    if (tied.size() < 2) {
-        finishGame(sorted.first(), false);
-        return;
-    }
-    keepAnnouncedPlayoff(tied, 1);
-    Q_EMIT playoffRequired(tied, 1, m_startTime, savedRounds());
+    decide(allPlayers(), &Player::score, false, 1);
 }
 
 void GameEngine::checkPlayoffResult()
 {
-    QList<Player *> sorted = m_activePlayers;
+    decide(m_activePlayers, &Player::playoffScore, true, m_playoffRound + 1);
+}
+
+void GameEngine::decide(const QList<Player *> &players, int (Player::*score)() const, bool inPlayoff,
+                        int nextPlayoffRound)
+{
+    // Stable: tied players keep their entry order.
+    QList<Player *> sorted = players;
     std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Player *a, const Player *b) { return a->playoffScore() < b->playoffScore(); });
-    const int best = sorted.first()->playoffScore();
+                     [score](const Player *a, const Player *b) { return (a->*score)() < (b->*score)(); });
+    const int best = (sorted.first()->*score)();
     QList<Player *> tied;
     for (Player *player : std::as_const(sorted)) {
-        if (player->playoffScore() == best)
+        if ((player->*score)() == best)
             tied.append(player);
     }
     if (tied.size() < 2) {
-        finishGame(sorted.first(), true);
+        finishGame(sorted.first(), inPlayoff);
         return;
     }
-    keepAnnouncedPlayoff(tied, m_playoffRound + 1);
-    Q_EMIT playoffRequired(tied, m_playoffRound + 1, m_startTime, savedRounds());
+    keepAnnouncedPlayoff(tied, nextPlayoffRound);
+    Q_EMIT playoffRequired(tied, nextPlayoffRound, m_startTime, savedRounds());
 }
 
 void GameEngine::keepAnnouncedPlayoff(const QList<Player *> &tied, int round)

@@ -176,6 +176,8 @@ private:
     void finishRound();
     void checkForTieOrFinish();
     void checkPlayoffResult();
+    // The lowest `score` wins alone, or the tied players go to playoff round `nextPlayoffRound`.
+    void decide(const QList<Player *> &players, int (Player::*score)() const, bool inPlayoff, int nextPlayoffRound);
     void finishGame(Player *winner, bool wonInPlayoff);
     GameRecord record(Player *winner, bool wonInPlayoff) const;
     void keepProgress(const UnfinishedGame &game);

@@ -1,7 +1,8 @@
 #include "appsetup.h"
 
+#include "application/enginestorage.h"
 #include "l10n/translations.h"
-
+#include "startupmarks.h"
 #include "storage/historydatabase.h"
 #include "storage/storage.h"
 
@@ -90,9 +91,10 @@ void prepareToolkit()
     QGuiApplication::setFont(QFont(QStringList{u"Roboto"_s, u"Marrowby Emoji"_s}));
 }
 
-void prepareEngine(QQmlEngine &engine)
+void prepareEngine(QQmlEngine &engine, Storage *storage)
 {
     engine.addImportPath(u"qrc:/"_s);
+    EngineStorage::attach(engine, storage);
     // Every translated binding, on every screen shown or stacked, redraws
     // itself; bindings that format through C++ follow Qt.uiLanguage.
     engine.setUiLanguage(Translations::languageCode());
@@ -134,14 +136,17 @@ public:
 public Q_SLOTS:
     void showIfReady()
     {
-        if (m_window->property("ready").toBool())
+        if (m_window->property("ready").toBool()) {
+            StartupMarks::mark("welcome picture decoded");
             show();
+        }
     }
     void show()
     {
         if (std::exchange(m_shown, true))
             return;
         AppSetup::prepareWindow(m_window);
+        StartupMarks::mark("window shown");
         deleteLater();
     }
 

@@ -1,5 +1,6 @@
 #include "appsetup.h"
 #include "golfscoreapp.h"
+#include "startupmarks.h"
 #include "storage/preferencestore.h"
 #include "storage/storage.h"
 
@@ -16,6 +17,7 @@
 #include <iterator>
 
 Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
+Q_IMPORT_QML_PLUGIN(MarrowbyTrevanto_ApplicationPlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -54,29 +56,35 @@ void answerCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    StartupMarks::begin();
     answerCommandLine(argc, argv);
     QGuiApplication app(argc, argv);
+    StartupMarks::mark("application made (display connected)");
     QGuiApplication::setApplicationName(u"marrowby-trevanto"_s);
     QGuiApplication::setApplicationVersion(QStringLiteral(MT_VERSION));
     QGuiApplication::setWindowIcon(QIcon(u":/icon/marrowby-trevanto-256.png"_s));
     QGuiApplication::setApplicationDisplayName(u"Marrowby Trevanto"_s);
     AppSetup::prepareToolkit();
+    StartupMarks::mark("style chosen, fonts registered");
 
     Storage storage(Storage::defaultFolder());
-    Storage::setShared(&storage);
-    GolfScoreApp *root = GolfScoreApp::fromStoreFile(storage.preferencesPath(), &app);
+    GolfScoreApp *root = GolfScoreApp::fromStorage(&storage, &app);
+    StartupMarks::mark("store thread started, language read");
 
     QQmlApplicationEngine engine;
-    AppSetup::prepareEngine(engine);
+    AppSetup::prepareEngine(engine, &storage);
+    StartupMarks::mark("QML engine made");
     engine.setInitialProperties({{u"app"_s, QVariant::fromValue(root)},
                                  {u"startScreen"_s, AppSetup::startScreen(QCoreApplication::arguments())}});
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(u"qrc:/MarrowbyTrevanto/Main.qml"_s));
+    StartupMarks::mark("window and welcome screen made");
     if (engine.rootObjects().isEmpty())
         return 1;
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
         AppSetup::reportFirstFrameIfAsked(window);
+        StartupMarks::markFirstFrame(window);
         AppSetup::openHistoryAfterFirstFrame(window, &storage);
         AppSetup::showWhenReady(window);
     }
