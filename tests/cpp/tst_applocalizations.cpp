@@ -12,7 +12,7 @@ private Q_SLOTS:
     void tableIsComplete()
     {
         const QStringList keys = AppLocalizations::keys();
-        QCOMPARE(keys.size(), 102);
+        QCOMPARE(keys.size(), 127);
         QCOMPARE(AppLocalizations::languages(), (QStringList{u"en"_s, u"fr"_s, u"de"_s}));
         // Every language holds its own text for every key: none falls back.
         for (const QString &key : keys)
