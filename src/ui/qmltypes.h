@@ -8,6 +8,7 @@
 #include "application/historyformat.h"
 #include "application/historymodel.h"
 #include "application/historystore.h"
+#include "application/historytransfer.h"
 #include "application/leaderboardmodel.h"
 #include "domain/player.h"
 #include "domain/playerlist.h"
@@ -164,4 +165,11 @@ struct WinnerBoardForeign
     Q_GADGET
     QML_FOREIGN(WinnerBoard)
     QML_NAMED_ELEMENT(WinnerBoard)
+};
+
+struct HistoryTransferForeign
+{
+    Q_GADGET
+    QML_FOREIGN(HistoryTransfer)
+    QML_NAMED_ELEMENT(HistoryTransfer)
 };

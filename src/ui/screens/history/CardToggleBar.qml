@@ -15,6 +15,7 @@ Item {
 
     signal toggled
     signal deleteRequested
+    signal shareRequested(Item anchor)
     // One of its controls took the keyboard focus.
     signal controlFocused
 
@@ -88,6 +89,21 @@ Item {
     }
 
     IconToolButton {
+        id: shareButton
+        objectName: "shareButton"
+        anchors.right: deleteButton.left
+        anchors.verticalCenter: parent.verticalCenter
+        glyph: Icons.share
+        iconColor: root.expanded ? Theme.onColor : Theme.primary
+        text: root.strings ? root.strings.t("share") : ""
+        Accessible.name: text + " – " + root.winner + ", "
+                         + (root.strings ? root.strings.formatDate(root.date) : root.date)
+        onClicked: root.shareRequested(shareButton)
+        onActiveFocusChanged: if (activeFocus) root.controlFocused()
+    }
+
+    IconToolButton {
+        id: deleteButton
         objectName: "deleteButton"
         anchors.right: parent.right
         anchors.rightMargin: 6

@@ -225,6 +225,40 @@ Page {
         onNewGameRequested: root.newGameRequested()
         onStatisticsRequested: root.statisticsRequested()
         onAboutRequested: root.aboutRequested()
+        onExportRequested: fileActions.exportCsv()
+        onBackupRequested: fileActions.backUp()
+        onRestoreRequested: fileActions.restore()
+    }
+
+    HistoryFileActions {
+        id: fileActions
+        l10n: root.l10n
+        onGamesAdded: root._loadHistory()
+    }
+    readonly property alias fileActions: fileActions
+
+    // A card's result as a picture: the winner screen's look, with every player.
+    ShareResult {
+        id: share
+        l10n: root.l10n
+    }
+    readonly property alias share: share
+    function _share(card: GameCard, anchor: Item) {
+        const places = [];
+        const players = card.players;
+        for (let i = 0; i < players.length; ++i)
+            places.push({ name: players[i].name, score: HistoryFormat.formatScore(players[i].score), rank: i });
+        share.result = {
+            brand: root.l10n.t("app_title"),
+            title: "WINNER",
+            winner: card.winner,
+            scoreText: root.l10n.t("score_label") + " : " + HistoryFormat.formatScore(card.winnerScore),
+            playoffTag: card.wonInPlayoff ? "Won in the playoff" : "",
+            date: root.l10n.formatDate(card.date),
+            holes: HistoryFormat.holeCountText(card.holeCount, root.l10n),
+            places: places
+        };
+        share.open(anchor);
     }
 
     ListView {
@@ -255,6 +289,7 @@ Page {
             strings: root.l10n
             Component.onCompleted: gameCard.startEntry(root._entryDelay(gameCard.index))
             onDeleteRequested: root._confirmDelete(gameCard.index)
+            onShareRequested: anchor => root._share(gameCard, anchor)
             onPlayerChosen: playerIndex => root._showPlayerDetail(gameCard.index, playerIndex)
             // Below the pinned bar.
             onRevealRequested: item => Scrolling.reveal(list, item, 12, root._collapsedHeight)

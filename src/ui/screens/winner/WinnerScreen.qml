@@ -233,4 +233,42 @@ Page {
         id: confetti
         anchors.fill: parent
     }
+
+    // The result as a picture for the group's chat; after the button in the Tab order.
+    IconToolButton {
+        id: shareButton
+        objectName: "shareButton"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 8
+        opacity: root.fadeAnim
+        text: root.l10n.t("share")
+        glyph: Icons.share
+        onClicked: root.shareResult()
+    }
+    ShareResult {
+        id: share
+        l10n: root.l10n
+    }
+    readonly property alias share: share
+
+    function shareResult() {
+        const ranking = board.ranking;
+        const places = [];
+        for (let i = 0; i < ranking.length; ++i)
+            places.push({ name: ranking[i].name, score: board.formatScore(ranking[i].score), rank: i });
+        const winner = board.winner;
+        share.result = {
+            brand: root.l10n.t("app_title"),
+            title: "WINNER",
+            winner: winner ? winner.name : "",
+            scoreText: root.l10n.t("score_label") + " : " + board.formatScore(winner ? winner.score : 0),
+            playoffTag: root.wonInPlayoff ? "Won in the playoff" : "",
+            // Saved a moment ago: now is the game's date.
+            date: root.l10n.formatDate(Qt.formatDateTime(new Date(), "dd/MM/yyyy HH:mm")),
+            holes: HistoryFormat.holeCountText(winner ? winner.shots : 0, root.l10n),
+            places: places
+        };
+        share.open(shareButton);
+    }
 }

@@ -1,0 +1,137 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import MarrowbyTrevanto
+
+// The history's files: export as CSV (with its progress and Cancel), back up,
+// restore from a backup. Each asks for its file first, and a notice tells
+// how it went.
+Item {
+    id: root
+    required property AppLocalizations l10n
+    readonly property HistoryTransfer transfer: transfer
+    readonly property alias toast: toast
+    readonly property alias progressDialog: progressDialog
+
+    // Games were taken from a backup: the list reads the history again.
+    signal gamesAdded
+
+    function exportCsv() {
+        exportDialog.selectedFile = transfer.suggestedFile("csv");
+        exportDialog.open();
+    }
+    function backUp() {
+        backupDialog.selectedFile = transfer.suggestedFile("sqlite");
+        backupDialog.open();
+    }
+    function restore() {
+        restoreDialog.open();
+    }
+
+    HistoryTransfer {
+        id: transfer
+        onExportFinished: (outcome, games) => {
+            progressDialog.close();
+            if (outcome === HistoryTransfer.Done)
+                toast.show(root.l10n.t("export_done").arg(root.l10n.gamesCount(games)));
+            else if (outcome === HistoryTransfer.Cancelled)
+                toast.show(root.l10n.t("export_cancelled"));
+            else
+                toast.show(root.l10n.t("export_failed"));
+        }
+        onBackupFinished: outcome => toast.show(root.l10n.t(outcome === HistoryTransfer.Done ? "backup_done"
+                                                                                            : "backup_failed"))
+        onRestoreFinished: (outcome, added) => {
+            switch (outcome) {
+            case HistoryTransfer.Done:
+                toast.show(added > 0 ? root.l10n.t("restore_added").arg(added) : root.l10n.t("restore_nothing"));
+                if (added > 0)
+                    root.gamesAdded();
+                break;
+            case HistoryTransfer.NotABackup:
+                toast.show(root.l10n.t("restore_not_backup"));
+                break;
+            case HistoryTransfer.Damaged:
+                toast.show(root.l10n.t("restore_damaged"));
+                break;
+            case HistoryTransfer.Newer:
+                toast.show(root.l10n.t("restore_newer"));
+                break;
+            default:
+                toast.show(root.l10n.t("restore_failed"));
+            }
+        }
+    }
+
+    FileDialog {
+        id: exportDialog
+        objectName: "exportDialog"
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "csv"
+        nameFilters: [root.l10n.t("csv_file_type")]
+        onAccepted: {
+            if (transfer.exportCsv(exportDialog.selectedFile))
+                progressDialog.open();
+        }
+    }
+    FileDialog {
+        id: backupDialog
+        objectName: "backupDialog"
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "sqlite"
+        nameFilters: [root.l10n.t("backup_file_type")]
+        onAccepted: transfer.backUp(backupDialog.selectedFile)
+    }
+    FileDialog {
+        id: restoreDialog
+        objectName: "restoreDialog"
+        fileMode: FileDialog.OpenFile
+        nameFilters: [root.l10n.t("backup_file_type")]
+        onAccepted: transfer.restore(restoreDialog.selectedFile)
+    }
+
+    // Only Cancel ends it early; a click outside does not.
+    CenteredDialog {
+        id: progressDialog
+        objectName: "exportProgress"
+        parent: Overlay.overlay
+        title: root.l10n.t("export_progress")
+        closePolicy: Popup.NoAutoClose
+        width: Math.min(400, progressDialog.overlayWidth - 48)
+
+        ProgressBar {
+            objectName: "exportProgressBar"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            from: 0
+            to: 1
+            value: transfer.progress
+            Accessible.name: root.l10n.t("export_progress")
+        }
+
+        footer: Item {
+            implicitHeight: 56
+            Button {
+                id: cancelButton
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                objectName: "cancelExportButton"
+                text: root.l10n.t("cancel")
+                flat: true
+                focus: true
+                Accessible.name: cancelButton.text
+                Keys.onReturnPressed: cancelButton.clicked()
+                Keys.onEnterPressed: cancelButton.clicked()
+                onClicked: transfer.cancel()
+            }
+        }
+        onOpened: cancelButton.forceActiveFocus()
+    }
+
+    Toast {
+        id: toast
+    }
+}
