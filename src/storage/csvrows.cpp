@@ -44,11 +44,13 @@ CsvRows::Batch CsvRows::after(qint64 afterGameId, int games)
     // The game's holes as its card counts them: its regular holes, or the
     // winner's shots for a record without them.
     batch.ok = sql.run(
-        u"SELECT p.game_id, p.date, CAST(json_extract(g.text, '$.totalRounds') AS INTEGER), "
-        "CAST(json_extract(g.text, '$.winnerShots') AS INTEGER), p.name, p.score, "
+        // Each game's text is read once, not once per player.
+        u"WITH g AS MATERIALIZED (SELECT id, CAST(json_extract(text, '$.totalRounds') AS INTEGER) AS rounds, "
+        "CAST(json_extract(text, '$.winnerShots') AS INTEGER) AS shots FROM games "
+        "WHERE readable = 1 AND id > ? AND id <= ?) "
+        "SELECT p.game_id, p.date, g.rounds, g.shots, p.name, p.score, "
         "p.s0 + p.s1 + p.s2 + p.s3 + p.s4 + p.s5 + p.s6 + p.s7, p.won, p.won_in_playoff, p.s0, p.s7 "
-        "FROM games g JOIN player_games p ON p.game_id = g.id "
-        "WHERE g.readable = 1 AND g.id > ? AND g.id <= ? ORDER BY p.game_id, p.rowid"_s,
+        "FROM g JOIN player_games p ON p.game_id = g.id ORDER BY p.game_id, p.rowid"_s,
         {afterGameId, batch.lastGameId}, &batch.error, [&batch](const QSqlQuery &query) {
             Row row;
             row.gameId = query.value(0).toLongLong();
