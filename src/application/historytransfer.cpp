@@ -64,7 +64,11 @@ void HistoryTransfer::setBusy(bool busy)
 QUrl HistoryTransfer::suggestedFile(const QString &extension) const
 {
     const QString name = u"marrowby-history-"_s + QDate::currentDate().toString(Qt::ISODate) + u'.' + extension;
-    return QUrl::fromLocalFile(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name));
+    // The documents folder where there is one, else the home folder.
+    QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!folder.exists())
+        folder.setPath(QDir::homePath());
+    return QUrl::fromLocalFile(folder.filePath(name));
 }
 
 bool HistoryTransfer::exportCsv(const QUrl &file)

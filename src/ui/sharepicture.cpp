@@ -214,5 +214,9 @@ QUrl SharePicture::suggestedFile(const QString &winner) const
         name.chop(1);
     const QString file = u"result-"_s + (name.isEmpty() ? QString() : name + u'-')
         + QDate::currentDate().toString(Qt::ISODate) + u".png"_s;
-    return QUrl::fromLocalFile(QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath(file));
+    // The pictures folder where there is one, else the home folder.
+    QDir folder(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    if (!folder.exists())
+        folder.setPath(QDir::homePath());
+    return QUrl::fromLocalFile(folder.filePath(file));
 }

@@ -17,6 +17,8 @@ Item {
 
     // Games were taken from a backup: the list reads the history again.
     signal gamesAdded
+    // A file dialog or the progress closed: the keyboard focus goes back to the menu's button.
+    signal focusBack
 
     function exportCsv() {
         exportDialog.selectedFile = transfer.suggestedFile("csv");
@@ -74,7 +76,10 @@ Item {
         onAccepted: {
             if (transfer.exportCsv(exportDialog.selectedFile))
                 progressDialog.open();
+            else
+                root.focusBack();
         }
+        onRejected: root.focusBack()
     }
     FileDialog {
         id: backupDialog
@@ -82,14 +87,22 @@ Item {
         fileMode: FileDialog.SaveFile
         defaultSuffix: "sqlite"
         nameFilters: [root.l10n.t("backup_file_type")]
-        onAccepted: transfer.backUp(backupDialog.selectedFile)
+        onAccepted: {
+            transfer.backUp(backupDialog.selectedFile);
+            root.focusBack();
+        }
+        onRejected: root.focusBack()
     }
     FileDialog {
         id: restoreDialog
         objectName: "restoreDialog"
         fileMode: FileDialog.OpenFile
         nameFilters: [root.l10n.t("backup_file_type")]
-        onAccepted: transfer.restore(restoreDialog.selectedFile)
+        onAccepted: {
+            transfer.restore(restoreDialog.selectedFile);
+            root.focusBack();
+        }
+        onRejected: root.focusBack()
     }
 
     // Only Cancel ends it early; a click outside does not.
@@ -129,6 +142,7 @@ Item {
             }
         }
         onOpened: cancelButton.forceActiveFocus()
+        onClosed: root.focusBack()
     }
 
     Toast {

@@ -23,6 +23,7 @@ Item {
     required property real pulse
     readonly property alias newGameButton: newGameButton
     readonly property alias moreMenu: moreMenu
+    readonly property alias moreButton: moreButton
 
     signal newGameRequested
     signal statisticsRequested
@@ -196,6 +197,8 @@ Item {
             text: root.l10n.t("history_more")
             glyph: Icons.moreVert
             Accessible.role: Accessible.ButtonMenu
+            // Not over the menu it opened.
+            ToolTip.visible: (moreButton.hovered || moreButton.visualFocus) && !moreMenu.visible
             onClicked: moreMenu.open()
 
             Menu {

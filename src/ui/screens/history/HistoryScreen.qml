@@ -234,6 +234,7 @@ Page {
         id: fileActions
         l10n: root.l10n
         onGamesAdded: root._loadHistory()
+        onFocusBack: collapsingHeader.moreButton.forceActiveFocus()
     }
     readonly property alias fileActions: fileActions
 
