@@ -27,6 +27,7 @@
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
+Q_IMPORT_QML_PLUGIN(MarrowbyTrevanto_ApplicationPlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -108,10 +109,9 @@ int main(int argc, char *argv[])
 
     // As at start-up: the history is opened and checked after the first frame.
     Storage storage(Storage::defaultFolder());
-    Storage::setShared(&storage);
     QQmlEngine engine;
-    AppSetup::prepareEngine(engine);
-    GolfScoreApp *golf = GolfScoreApp::fromStore(PreferenceStore(), &app);
+    AppSetup::prepareEngine(engine, &storage);
+    GolfScoreApp *golf = GolfScoreApp::fromStorage(&storage, &app);
     QQuickWindow window;
     window.resize(424, 960);
     AppSetup::openHistoryAfterFirstFrame(&window, &storage);

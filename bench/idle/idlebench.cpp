@@ -22,6 +22,7 @@
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
+Q_IMPORT_QML_PLUGIN(MarrowbyTrevanto_ApplicationPlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -47,10 +48,9 @@ int main(int argc, char *argv[])
 
     // As main.cpp starts the application.
     Storage storage(Storage::defaultFolder());
-    Storage::setShared(&storage);
-    GolfScoreApp *golf = GolfScoreApp::fromStoreFile(storage.preferencesPath(), &app);
+    GolfScoreApp *golf = GolfScoreApp::fromStorage(&storage, &app);
     QQmlApplicationEngine engine;
-    AppSetup::prepareEngine(engine);
+    AppSetup::prepareEngine(engine, &storage);
     engine.setInitialProperties({{u"app"_s, QVariant::fromValue(golf)}});
     engine.load(QUrl(u"qrc:/MarrowbyTrevanto/Main.qml"_s));
     auto *window = engine.rootObjects().isEmpty() ? nullptr

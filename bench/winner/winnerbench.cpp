@@ -23,6 +23,7 @@
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
+Q_IMPORT_QML_PLUGIN(MarrowbyTrevanto_ApplicationPlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -33,11 +34,10 @@ int main(int argc, char *argv[])
 
     QGuiApplication app(argc, argv);
     AppSetup::prepareToolkit();
-    QQmlEngine engine;
-    AppSetup::prepareEngine(engine);
     Storage storage(Storage::defaultFolder());
-    Storage::setShared(&storage);
-    GolfScoreApp *golf = GolfScoreApp::fromStore(PreferenceStore(), &app);
+    QQmlEngine engine;
+    AppSetup::prepareEngine(engine, &storage);
+    GolfScoreApp *golf = GolfScoreApp::fromStorage(&storage, &app);
 
     PlayerList players({u"Alexandrine"_s, u"Bob"_s, u"Chloé"_s, u"Dan"_s, u"Eve"_s});
     const int scores[] = {-12, -7, 3, -7, 0};

@@ -1,5 +1,6 @@
 #include "gamecontroller.h"
 
+#include "enginestorage.h"
 #include "l10n/applocalizations.h"
 #include "storage/debuglog.h"
 #include "storage/historydatabase.h"
@@ -112,7 +113,7 @@ void GameController::forgetGameInProgress(Storage *store, qint64 started)
 
 Storage *GameController::storage() const
 {
-    return m_storage ? m_storage.data() : Storage::shared();
+    return m_storage ? m_storage.data() : EngineStorage::of(this);
 }
 
 void GameController::keepProgress(const UnfinishedGame &game)

@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <QtQmlIntegration>
 
 
 // What a game screen plays through: made from one start, it owns the turn
@@ -17,6 +18,7 @@
 class GameController : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     // The engine of this screen; an inert one until start().
     Q_PROPERTY(GameEngine *engine READ engine NOTIFY engineChanged)
     // The language new shot labels are written in.
@@ -72,7 +74,7 @@ private:
     GameEngine *m_engine;
     bool m_prepared = false;
     QString m_languageCode = QStringLiteral("en");
-    QPointer<Storage> m_storage; // the application's when not set
+    QPointer<Storage> m_storage; // the engine's when not set
     int m_turnDelayMs = GameEngine::defaultTurnDelayMs;
     std::function<QDateTime()> m_clock;
 };

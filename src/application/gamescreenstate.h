@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQmlIntegration>
 
 // What the game screen shows of a game beside its rules: which scoring grid is
 // up and which leaderboard row is open. It follows the engine's signals (a shot
@@ -13,6 +14,7 @@
 class GameScreenState : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(GameEngine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     // The green grid shows instead of the main grid.
     Q_PROPERTY(bool showGreenMenu READ showGreenMenu WRITE setShowGreenMenu NOTIFY showGreenMenuChanged)

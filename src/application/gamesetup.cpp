@@ -1,5 +1,6 @@
 #include "gamesetup.h"
 
+#include "enginestorage.h"
 #include "storage/preferencestore.h"
 #include "storage/historydatabase.h"
 #include "storage/storage.h"
@@ -92,12 +93,17 @@ void GameSetup::startGame(const QStringList &fields, const QString &holesText)
                                         : holesFromText(confirmedHoles(holesText)));
 }
 
+Storage *GameSetup::storage() const
+{
+    return m_storage ? m_storage.data() : EngineStorage::of(this);
+}
+
 void GameSetup::loadLastSession()
 {
     // Read in the background, after any forgetting asked for before: the
     // screen is drawn first with its initial state, and if it is gone by the
     // time the values arrive, they go nowhere.
-    Storage *storage = Storage::shared();
+    Storage *storage = this->storage();
     if (!storage)
         return;
     storage->run(

@@ -3,13 +3,18 @@
 #include "domain/gamelimits.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
+#include <QtQmlIntegration>
+
+class Storage;
 
 // The setup screen's rules: reading the holes field, the names that make a
 // game, and the last finished game's names and holes.
 class GameSetup : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     static constexpr int defaultHoles = GameLimits::defaultHoles;
@@ -36,8 +41,16 @@ public:
     // caller has finished drawing.
     Q_INVOKABLE void loadLastSession();
 
+    // For tests: another storage than the engine's.
+    void setStorage(Storage *storage) { m_storage = storage; }
+
 Q_SIGNALS:
     // `names` is empty when none were stored: the rows are then left as they are.
     void lastSessionLoaded(const QStringList &names, bool hasNames, int holes);
     void gameRequested(const QStringList &names, int holes);
+
+private:
+    Storage *storage() const;
+
+    QPointer<Storage> m_storage; // the engine's when not set
 };

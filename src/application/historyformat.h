@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include <nlohmann/json.hpp>
+#include <QtQmlIntegration>
 
 class AppLocalizations;
 
@@ -45,6 +46,8 @@ QVariantMap playerDetail(const nlohmann::ordered_json &entry);
 class HistoryFormatter : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(HistoryFormat)
+    QML_SINGLETON
 
 public:
     using QObject::QObject;

@@ -1,6 +1,7 @@
 #include "historymodel.h"
 
 #include "domain/gamerecord.h"
+#include "enginestorage.h"
 #include "historyformat.h"
 #include "domain/jsonvalue.h"
 #include "storage/debuglog.h"
@@ -12,10 +13,7 @@
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
-HistoryModel::HistoryModel(QObject *parent) : QAbstractListModel(parent)
-{
-    setStorage(Storage::shared());
-}
+HistoryModel::HistoryModel(QObject *parent) : QAbstractListModel(parent) {}
 
 HistoryModel::~HistoryModel() = default;
 
@@ -30,6 +28,14 @@ void HistoryModel::setStorage(Storage *storage)
             if (m_loaded || m_loading)
                 load();
         });
+}
+
+Storage *HistoryModel::storage()
+{
+    if (!m_storage)
+        if (Storage *engines = EngineStorage::of(this))
+            setStorage(engines);
+    return m_storage;
 }
 
 int HistoryModel::rowCount(const QModelIndex &parent) const
@@ -92,12 +98,13 @@ bool HistoryModel::canFetchMore(const QModelIndex &parent) const
 
 void HistoryModel::fetchMore(const QModelIndex &parent)
 {
-    if (!canFetchMore(parent) || !m_storage)
+    Storage *storage = this->storage();
+    if (!canFetchMore(parent) || !storage)
         return;
     m_fetching = true;
     const quint64 generation = m_generation;
     const qint64 before = m_games.isEmpty() ? 0 : m_games.constLast().id;
-    m_storage->run(
+    storage->run(
         this, [before](HistoryDatabase &db) { return readPage(db, before, pageSize, false); },
         [this, generation](const PageResult &page) {
             if (generation != m_generation)
@@ -129,14 +136,15 @@ int HistoryModel::rowOf(qint64 id) const
 
 void HistoryModel::deleteGame(int index)
 {
-    if (!m_storage || index < 0 || index >= m_games.size())
+    Storage *storage = this->storage();
+    if (!storage || index < 0 || index >= m_games.size())
         return;
     const qint64 id = m_games.at(index).id;
     if (m_deleting.contains(id))
         return; // already on its way
     m_deleting.append(id);
     const quint64 generation = m_generation;
-    m_storage->run(
+    storage->run(
         this,
         [id](HistoryDatabase &db) {
             DeleteResult result;
@@ -172,7 +180,8 @@ void HistoryModel::deleteGame(int index)
 
 void HistoryModel::start()
 {
-    if (!m_storage)
+    Storage *storage = this->storage();
+    if (!storage)
         return;
     // No cards while a load runs, not even the earlier ones.
     beginResetModel();
@@ -181,7 +190,7 @@ void HistoryModel::start()
     m_fetching = false;
     m_complete = false;
     const quint64 generation = ++m_generation;
-    m_storage->run(
+    storage->run(
         this, [](HistoryDatabase &db) { return readPage(db, 0, firstPageSize, true); },
         [this, generation](const PageResult &page) {
             if (generation != m_generation)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <QtQmlIntegration>
 
 class HistoryDatabase;
 class Storage;
@@ -16,6 +17,7 @@ class Storage;
 class HistoryModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
     // A load or a deletion is under way; the model is empty meanwhile.
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     // At least one load has finished, so `count` means something.
@@ -62,7 +64,7 @@ public:
     explicit HistoryModel(QObject *parent = nullptr);
     ~HistoryModel() override;
 
-    // The application's storage unless a test hands in another.
+    // For tests: another storage than the engine's.
     void setStorage(Storage *storage);
 
     bool loading() const { return m_loading; }
@@ -109,6 +111,8 @@ private:
         QString error;
         qint64 count = -1;
     };
+    // The storage handed in, else the engine's (taken once it is known).
+    Storage *storage();
     void start();
     int rowOf(qint64 id) const;
     static PageResult readPage(HistoryDatabase &db, qint64 beforeId, int limit, bool first);

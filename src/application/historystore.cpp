@@ -1,17 +1,24 @@
 #include "historystore.h"
 
+#include "enginestorage.h"
 #include "storage/historydatabase.h"
 #include "storage/preferencestore.h"
 #include "storage/storage.h"
 #include "storage/prefkeys.h"
 
-HistoryStore::HistoryStore(QObject *parent) : QObject(parent), m_storage(Storage::shared()) {}
+HistoryStore::HistoryStore(QObject *parent) : QObject(parent) {}
+
+Storage *HistoryStore::storage() const
+{
+    return m_storage ? m_storage.data() : EngineStorage::of(this);
+}
 
 void HistoryStore::clearLastSession()
 {
-    if (!m_storage)
+    Storage *storage = this->storage();
+    if (!storage)
         return;
-    m_storage->run([path = m_storage->preferencesPath()](HistoryDatabase &) {
+    storage->run([path = storage->preferencesPath()](HistoryDatabase &) {
         PreferenceStore store(path);
         // Nothing to forget is the usual case; only a change is written.
         if (store.contains(PrefKeys::lastPlayerNames))

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQmlIntegration>
 
 class Storage;
 
@@ -10,6 +11,7 @@ class Storage;
 class HistoryStore : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit HistoryStore(QObject *parent = nullptr);
@@ -17,6 +19,11 @@ public:
     // Forgets the names and holes of the last finished game, in the background.
     Q_INVOKABLE void clearLastSession();
 
+    // For tests: another storage than the engine's.
+    void setStorage(Storage *storage) { m_storage = storage; }
+
 private:
-    QPointer<Storage> m_storage;
+    Storage *storage() const;
+
+    QPointer<Storage> m_storage; // the engine's when not set
 };

@@ -1,6 +1,7 @@
 #include "historytransfer.h"
 
 #include "csvformat.h"
+#include "enginestorage.h"
 
 #include "storage/historydatabase.h"
 #include "storage/storage.h"
@@ -42,15 +43,18 @@ QString localPath(const QUrl &url)
 
 } // namespace
 
-HistoryTransfer::HistoryTransfer(QObject *parent) : QObject(parent), m_storage(Storage::shared()) {}
+HistoryTransfer::HistoryTransfer(QObject *parent) : QObject(parent) {}
+
+Storage *HistoryTransfer::storage() const
+{
+    return m_storage ? m_storage.data() : EngineStorage::of(this);
+}
 
 HistoryTransfer::~HistoryTransfer()
 {
-    // An export left running goes without writing its file.
-    if (m_export && m_storage) {
+    // An export left running stops at its next batch, without writing its file.
+    if (m_export)
         m_export->cancelled = true;
-        m_storage->run([job = m_export](HistoryDatabase &) { job->file.reset(); });
-    }
 }
 
 void HistoryTransfer::setBusy(bool busy)
@@ -73,7 +77,7 @@ QUrl HistoryTransfer::suggestedFile(const QString &extension) const
 
 bool HistoryTransfer::exportCsv(const QUrl &file)
 {
-    if (m_busy || !m_storage || file.isEmpty())
+    if (m_busy || !storage() || file.isEmpty())
         return false;
     m_export = std::make_shared<Export>();
     m_export->path = localPath(file);
@@ -87,12 +91,14 @@ bool HistoryTransfer::exportCsv(const QUrl &file)
 void HistoryTransfer::exportStep()
 {
     std::shared_ptr<Export> job = m_export;
-    m_storage->run(
+    storage()->run(
         this,
         [job](HistoryDatabase &db) {
             Step step;
-            if (job->cancelled)
+            if (job->cancelled) {
+                job->file.reset(); // never committed: the chosen file stays as it was
                 return step;
+            }
             if (!job->file) {
                 job->file = std::make_unique<QSaveFile>(job->path);
                 if (!job->file->open(QIODevice::WriteOnly) || job->file->write(CsvFormat::start()) < 0)
@@ -130,12 +136,12 @@ void HistoryTransfer::exportStep()
             if (job != m_export)
                 return;
             if (job->cancelled) {
-                m_storage->run([job](HistoryDatabase &) { job->file.reset(); });
+                storage()->run([job](HistoryDatabase &) { job->file.reset(); });
                 finishExport(Cancelled, 0);
                 return;
             }
             if (!step.ok) {
-                m_storage->run([job](HistoryDatabase &) { job->file.reset(); });
+                storage()->run([job](HistoryDatabase &) { job->file.reset(); });
                 finishExport(Failed, step.written);
                 return;
             }
@@ -163,10 +169,10 @@ void HistoryTransfer::cancel()
 
 bool HistoryTransfer::backUp(const QUrl &file)
 {
-    if (m_busy || !m_storage || file.isEmpty())
+    if (m_busy || !storage() || file.isEmpty())
         return false;
     setBusy(true);
-    m_storage->run(
+    storage()->run(
         this, [path = localPath(file)](HistoryDatabase &db) { return db.backups().writeTo(path).ok; },
         [this](bool ok) {
             setBusy(false);
@@ -177,10 +183,10 @@ bool HistoryTransfer::backUp(const QUrl &file)
 
 bool HistoryTransfer::restore(const QUrl &file)
 {
-    if (m_busy || !m_storage || file.isEmpty())
+    if (m_busy || !storage() || file.isEmpty())
         return false;
     setBusy(true);
-    m_storage->run(
+    storage()->run(
         this, [path = localPath(file)](HistoryDatabase &db) { return db.backups().restoreFrom(path); },
         [this](const HistoryBackups::Restored &restored) {
             setBusy(false);

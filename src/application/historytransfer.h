@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <QtQmlIntegration>
 
 #include <memory>
 
@@ -15,6 +16,7 @@ class Storage;
 class HistoryTransfer : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     // An export, backup or restore is under way; another is not started meanwhile.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(bool exporting READ exporting NOTIFY busyChanged)
@@ -38,8 +40,8 @@ public:
     explicit HistoryTransfer(QObject *parent = nullptr);
     ~HistoryTransfer() override;
 
-    // The application's storage unless one is handed in.
-    Storage *storage() const { return m_storage; }
+    // The engine's storage unless one is handed in (tests, benchmarks).
+    Storage *storage() const;
     void setStorage(Storage *storage) { m_storage = storage; }
 
     bool busy() const { return m_busy; }
@@ -71,7 +73,7 @@ private:
     void exportStep();
     void finishExport(Outcome outcome, qint64 games);
 
-    QPointer<Storage> m_storage;
+    QPointer<Storage> m_storage; // the engine's when not set
     std::shared_ptr<Export> m_export;
     bool m_busy = false;
     double m_progress = 0;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointer>
 #include <QVariantList>
+#include <QtQmlIntegration>
 
 class GameEngine;
 class Player;
@@ -17,6 +18,8 @@ class Player;
 class LeaderboardModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Read through GameScreenState.leaderboard")
     // Whether the open row lists every shot or only the newest. Any change of
     // the engine's state returns it to the newest shot only.
     Q_PROPERTY(bool showAll READ showAll WRITE setShowAll NOTIFY showAllChanged)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QVariantMap>
+#include <QtQmlIntegration>
 
 // What the scoring buttons show for each category of the points table: the
 // points a press records, the badge and subtitle written from them, the
@@ -10,6 +11,8 @@
 class ScoringButtons : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 
 public:
     using QObject::QObject;

@@ -4,12 +4,14 @@
 
 #include <QAbstractListModel>
 #include <QPointer>
+#include <QtQmlIntegration>
 
 // The eight shot categories in table order as choices of the score
 // correction: label, points, and the text the drop-down shows.
 class ShotChoiceModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(AppLocalizations *localizations READ localizations WRITE setLocalizations NOTIFY localizationsChanged)
     // The points of the entry being corrected, and the line that shows them.
     Q_PROPERTY(int previousPoints READ previousPoints WRITE setPreviousPoints NOTIFY previousPointsChanged)

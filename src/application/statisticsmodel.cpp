@@ -3,6 +3,7 @@
 #include "historyformat.h"
 #include "storage/debuglog.h"
 #include "storage/historydatabase.h"
+#include "enginestorage.h"
 #include "storage/storage.h"
 #include "domain/pointstable.h"
 
@@ -15,7 +16,12 @@ constexpr size_t holeInOne = 0; // the points table's best category
 constexpr size_t water = 7;     // and its worst
 } // namespace
 
-StatisticsModel::StatisticsModel(QObject *parent) : QAbstractListModel(parent), m_storage(Storage::shared()) {}
+StatisticsModel::StatisticsModel(QObject *parent) : QAbstractListModel(parent) {}
+
+Storage *StatisticsModel::storage() const
+{
+    return m_storage ? m_storage.data() : EngineStorage::of(this);
+}
 
 int StatisticsModel::rowCount(const QModelIndex &parent) const
 {
@@ -56,7 +62,8 @@ QHash<int, QByteArray> StatisticsModel::roleNames() const
 
 void StatisticsModel::load()
 {
-    if (!m_storage)
+    Storage *storage = this->storage();
+    if (!storage)
         return;
     const quint64 generation = ++m_generation;
     if (!m_loading) {
@@ -69,7 +76,7 @@ void StatisticsModel::load()
         qint64 unreadable = 0;
         bool ok = false;
     };
-    m_storage->run(
+    storage->run(
         this,
         [](HistoryDatabase &db) {
             Result result;
@@ -96,12 +103,13 @@ void StatisticsModel::load()
 
 void StatisticsModel::openDetail(int row)
 {
-    if (!m_storage || row < 0 || row >= m_players.size())
+    Storage *storage = this->storage();
+    if (!storage || row < 0 || row >= m_players.size())
         return;
     const PlayerStatistics::Totals player = m_players.at(row);
     m_detail.clear();
     Q_EMIT detailChanged();
-    m_storage->run(
+    storage->run(
         this, [name = player.name](HistoryDatabase &db) { return db.statistics().playerGames(name); },
         [this, player](const QList<StatisticsQueries::PlayedGame> &games) {
             QVariantMap detail = figures(player);

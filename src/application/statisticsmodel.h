@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QVariantMap>
+#include <QtQmlIntegration>
 
 class Storage;
 
@@ -15,6 +16,7 @@ class Storage;
 class StatisticsModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
     // The player opened with openDetail(): the row's figures plus `games`
@@ -58,13 +60,18 @@ public:
     // One row's figures as a map with the role names as keys.
     static QVariantMap figures(const PlayerStatistics::Totals &player);
 
+    // For tests: another storage than the engine's.
+    void setStorage(Storage *storage) { m_storage = storage; }
+
 Q_SIGNALS:
     void loadingChanged();
     void loadedChanged();
     void detailChanged();
 
 private:
-    QPointer<Storage> m_storage;
+    Storage *storage() const;
+
+    QPointer<Storage> m_storage; // the engine's when not set
     QList<PlayerStatistics::Totals> m_players;
     QVariantMap m_detail;
     quint64 m_generation = 0;

@@ -1,5 +1,6 @@
 #include "unfinishedgameoffer.h"
 
+#include "enginestorage.h"
 #include "gamecontroller.h"
 #include "storage/historydatabase.h"
 #include "storage/storage.h"
@@ -11,7 +12,7 @@ UnfinishedGameOffer::UnfinishedGameOffer(QObject *parent) : QObject(parent) {}
 
 Storage *UnfinishedGameOffer::storage() const
 {
-    return m_storage ? m_storage.data() : Storage::shared();
+    return m_storage ? m_storage.data() : EngineStorage::of(this);
 }
 
 QString UnfinishedGameOffer::names() const

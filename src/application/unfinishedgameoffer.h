@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include <optional>
+#include <QtQmlIntegration>
 
 class PlayerList;
 class Storage;
@@ -19,6 +20,7 @@ class Storage;
 class UnfinishedGameOffer : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     // A game can be taken up again.
     Q_PROPERTY(bool available READ available NOTIFY changed)
     // The read asked for by load() has answered.
@@ -69,5 +71,5 @@ private:
 
     std::optional<UnfinishedGame> m_game;
     bool m_loaded = false;
-    QPointer<Storage> m_storage; // the application's when not set
+    QPointer<Storage> m_storage; // the engine's when not set
 };

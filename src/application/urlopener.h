@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QtQmlIntegration>
 
 // Hands an address to an outside application (the browser for https, the mail
 // program for mailto). The application uses the desktop's; tests put a fake in
@@ -10,6 +11,8 @@
 class UrlOpener : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Replaced through AboutInfo.urlOpener")
 
 public:
     struct Result

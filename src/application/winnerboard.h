@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
+#include <QtQmlIntegration>
 
 // A name as the podium shows it: over 8 characters, the first 7 and "…".
 // Characters are what the reader sees (grapheme clusters), so a cut never
@@ -16,6 +17,7 @@ QString podiumName(const QString &name);
 class WinnerBoard : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     // Arguments.
     Q_PROPERTY(PlayerList *players READ players WRITE setPlayers NOTIFY changed)
     Q_PROPERTY(bool wonInPlayoff READ wonInPlayoff WRITE setWonInPlayoff NOTIFY changed)

@@ -10,10 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-Storage *sharedStorage = nullptr;
-}
-
 Storage::Storage(const QString &folder, QObject *parent)
     : QObject(parent),
       m_folder(folder),
@@ -51,8 +47,6 @@ Storage::~Storage()
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     delete m_worker;
     delete m_thread;
-    if (sharedStorage == this)
-        sharedStorage = nullptr;
 }
 
 QString Storage::defaultFolder()
@@ -60,15 +54,6 @@ QString Storage::defaultFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/marrowby-trevanto"_s;
 }
 
-Storage *Storage::shared()
-{
-    return sharedStorage;
-}
-
-void Storage::setShared(Storage *storage)
-{
-    sharedStorage = storage;
-}
 
 QString Storage::preferencesPath() const
 {

@@ -22,8 +22,8 @@ class QThread;
 // thread), through its event loop and never inside the call that asked. Log
 // lines are written where they happen.
 //
-// The application makes one at start and shares it (shared()); objects that
-// QML creates take that one, tests hand in their own.
+// The application makes one at start and hands it to whatever reads or
+// writes the history; tests make their own.
 class Storage : public QObject
 {
     Q_OBJECT
@@ -35,9 +35,6 @@ public:
 
     // $XDG_CONFIG_HOME/marrowby-trevanto (or ~/.config/marrowby-trevanto).
     static QString defaultFolder();
-    // The application's storage; null until one is set.
-    static Storage *shared();
-    static void setShared(Storage *storage);
 
     QString folder() const { return m_folder; }
     QString preferencesPath() const;

@@ -1,5 +1,6 @@
 #include "appsetup.h"
 
+#include "application/enginestorage.h"
 #include "storage/historydatabase.h"
 #include "storage/storage.h"
 
@@ -88,9 +89,10 @@ void prepareToolkit()
     QGuiApplication::setFont(QFont(QStringList{u"Roboto"_s, u"Marrowby Emoji"_s}));
 }
 
-void prepareEngine(QQmlEngine &engine)
+void prepareEngine(QQmlEngine &engine, Storage *storage)
 {
     engine.addImportPath(u"qrc:/"_s);
+    EngineStorage::attach(engine, storage);
 }
 
 void prepareWindow(QQuickWindow *window)

@@ -11,8 +11,9 @@ namespace AppSetup {
 // Look and texts shared by the application and its QML tests: bundled fonts,
 // Material style, toolkit texts in US English.
 void prepareToolkit();
-// Import path for the screens' module, which lives in the resources.
-void prepareEngine(QQmlEngine &engine);
+// Import path for the screens' module, which lives in the resources, and the
+// store the screens read and write.
+void prepareEngine(QQmlEngine &engine, Storage *storage);
 // Normal state, 424 x 960 minimum, centred on the pointer's display, on top.
 void prepareWindow(QQuickWindow *window);
 // prepareWindow() once the window's `ready` property holds, so that the first

@@ -23,11 +23,21 @@ GolfScoreApp *GolfScoreApp::fromStore(const PreferenceStore &store, QObject *par
     return new GolfScoreApp(stored.value_or(u"en"_s), !stored.has_value(), parent);
 }
 
-GolfScoreApp *GolfScoreApp::fromStoreFile(const QString &filePath, QObject *parent)
+GolfScoreApp *GolfScoreApp::fromStorage(Storage *storage, QObject *parent)
 {
+    const QString filePath = storage->preferencesPath();
+    GolfScoreApp *app = nullptr;
     if (const std::optional<QString> code = PreferenceStore::peekLeadingText(filePath, PrefKeys::appLanguage))
-        return new GolfScoreApp(*code, false, parent);
-    return fromStore(PreferenceStore(filePath), parent);
+        app = new GolfScoreApp(*code, false, parent);
+    else
+        app = fromStore(PreferenceStore(filePath), parent);
+    app->setStorage(storage);
+    return app;
+}
+
+void GolfScoreApp::setStorage(Storage *storage)
+{
+    m_storage = storage;
 }
 
 void GolfScoreApp::changeLanguage(const QString &code)
@@ -35,7 +45,7 @@ void GolfScoreApp::changeLanguage(const QString &code)
     // Written in the background (a store of thousands of games takes seconds
     // to rewrite); the switch follows on this thread once the write is
     // confirmed, after the calling screen has finished closing.
-    Storage *storage = Storage::shared();
+    Storage *storage = m_storage;
     if (!storage) {
         Q_EMIT languageChangeFailed(code);
         return;

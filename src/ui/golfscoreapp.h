@@ -3,9 +3,11 @@
 #include "languageprovider.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QtQmlIntegration>
 
 class PreferenceStore;
+class Storage;
 
 // The application root: holds the current language and the first-launch flag.
 class GolfScoreApp : public QObject
@@ -22,9 +24,12 @@ public:
 
     // Reads the stored language: none stored means English and a first launch.
     static GolfScoreApp *fromStore(const PreferenceStore &store, QObject *parent = nullptr);
-    // The same for the store at `filePath`, reading only its first line when
-    // it can: a store of thousands of games takes seconds to parse.
-    static GolfScoreApp *fromStoreFile(const QString &filePath, QObject *parent = nullptr);
+    // The same for the preferences of `storage`, reading only their first line
+    // when it can (a store of thousands of games takes seconds to parse); the
+    // language is then changed through `storage`.
+    static GolfScoreApp *fromStorage(Storage *storage, QObject *parent = nullptr);
+    // Where changeLanguage() writes; without one, a change fails.
+    void setStorage(Storage *storage);
 
     QString languageCode() const { return m_languageCode; }
     bool isFirstLaunch() const { return m_isFirstLaunch; }
@@ -46,4 +51,5 @@ private:
     QString m_languageCode;
     bool m_isFirstLaunch;
     LanguageProvider *m_provider;
+    QPointer<Storage> m_storage;
 };

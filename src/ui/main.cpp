@@ -16,6 +16,7 @@
 #include <iterator>
 
 Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
+Q_IMPORT_QML_PLUGIN(MarrowbyTrevanto_ApplicationPlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -63,11 +64,10 @@ int main(int argc, char *argv[])
     AppSetup::prepareToolkit();
 
     Storage storage(Storage::defaultFolder());
-    Storage::setShared(&storage);
-    GolfScoreApp *root = GolfScoreApp::fromStoreFile(storage.preferencesPath(), &app);
+    GolfScoreApp *root = GolfScoreApp::fromStorage(&storage, &app);
 
     QQmlApplicationEngine engine;
-    AppSetup::prepareEngine(engine);
+    AppSetup::prepareEngine(engine, &storage);
     engine.setInitialProperties({{u"app"_s, QVariant::fromValue(root)},
                                  {u"startScreen"_s, AppSetup::startScreen(QCoreApplication::arguments())}});
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,

@@ -33,6 +33,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
+Q_IMPORT_QML_PLUGIN(MarrowbyTrevanto_ApplicationPlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -96,10 +97,9 @@ protected:
     void start(const QStringList &arguments = {})
     {
         m_storage = std::make_unique<Storage>(Storage::defaultFolder());
-        Storage::setShared(m_storage.get());
-        m_app = GolfScoreApp::fromStoreFile(m_storage->preferencesPath(), this);
+        m_app = GolfScoreApp::fromStorage(m_storage.get(), this);
         m_engine = std::make_unique<QQmlApplicationEngine>();
-        AppSetup::prepareEngine(*m_engine);
+        AppSetup::prepareEngine(*m_engine, m_storage.get());
         m_engine->setInitialProperties({{u"app"_s, QVariant::fromValue(m_app)},
                                         {u"startScreen"_s, AppSetup::startScreen(QStringList{u"marrowby-trevanto"_s} + arguments)}});
         m_engine->load(QUrl(u"qrc:/MarrowbyTrevanto/Main.qml"_s));

@@ -718,12 +718,11 @@ private Q_SLOTS:
         engine->start();
         shootAll(*engine, {-4, 0});
         settle();
-        Storage::setShared(m_storage.get());
         StatisticsModel model;
+        model.setStorage(m_storage.get());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.load();
         QTRY_VERIFY(model.loaded());
-        Storage::setShared(nullptr);
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(model.index(0).data(StatisticsModel::GamesWonRole).toInt() + model.index(1).data(StatisticsModel::GamesWonRole).toInt(), 1);
     }

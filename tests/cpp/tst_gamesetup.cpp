@@ -21,7 +21,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_storage = std::make_unique<Storage>(Storage::defaultFolder());
-        Storage::setShared(m_storage.get());
     }
     void cleanupTestCase() { m_storage.reset(); }
 
@@ -91,6 +90,7 @@ private Q_SLOTS:
             QVERIFY(store.setInt(u"last_total_rounds"_s, holes));
         }
         GameSetup setup;
+        setup.setStorage(m_storage.get());
         QSignalSpy loaded(&setup, &GameSetup::lastSessionLoaded);
         setup.loadLastSession();
         QCOMPARE(loaded.count(), 0); // answers after the caller has drawn

@@ -23,7 +23,6 @@ private Q_SLOTS:
         qputenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit());
         QFile::remove(PreferenceStore::defaultFilePath());
         m_storage = std::make_unique<Storage>(Storage::defaultFolder());
-        Storage::setShared(m_storage.get());
     }
 
     void startLanguage_data()
@@ -55,6 +54,7 @@ private Q_SLOTS:
     void changeLanguageStoresThenSwitches()
     {
         GolfScoreApp app(u"en"_s, true);
+        app.setStorage(m_storage.get());
         QSignalSpy changed(app.provider(), &LanguageProvider::languageChanged);
         app.provider()->changeLanguage(u"de"_s);
         // Nothing changes before the store has confirmed the write.
@@ -73,6 +73,7 @@ private Q_SLOTS:
     void sameCodeRedrawsNothing()
     {
         GolfScoreApp app(u"fr"_s, true);
+        app.setStorage(m_storage.get());
         AppLocalizations *before = app.provider()->localizations();
         QSignalSpy changed(app.provider(), &LanguageProvider::languageChanged);
         QSignalSpy firstLaunch(&app, &GolfScoreApp::isFirstLaunchChanged);
@@ -91,9 +92,9 @@ private Q_SLOTS:
         blocker.close();
         qputenv("XDG_CONFIG_HOME", blocker.fileName().toLocal8Bit());
         m_storage = std::make_unique<Storage>(Storage::defaultFolder());
-        Storage::setShared(m_storage.get());
 
         GolfScoreApp app(u"en"_s, true);
+        app.setStorage(m_storage.get());
         QSignalSpy changed(app.provider(), &LanguageProvider::languageChanged);
         QSignalSpy failed(&app, &GolfScoreApp::languageChangeFailed);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^ERROR saving language"_s));

@@ -12,6 +12,7 @@
 #include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
+Q_IMPORT_QML_PLUGIN(MarrowbyTrevanto_ApplicationPlugin)
 
 using namespace Qt::StringLiterals;
 
@@ -73,38 +74,42 @@ class TestSupport : public QObject
     Q_OBJECT
 
 public:
+    void setStorage(Storage *storage) { m_storage = storage; }
+
     Q_INVOKABLE GolfScoreApp *createApp()
     {
-        return GolfScoreApp::fromStore(PreferenceStore(), this);
+        GolfScoreApp *app = GolfScoreApp::fromStore(PreferenceStore(), this);
+        app->setStorage(m_storage);
+        return app;
     }
     // The preference file and every stored game.
     Q_INVOKABLE void clearStore()
     {
         storeGames({});
-        Storage::shared()->run([](HistoryDatabase &db) {
+        m_storage->run([](HistoryDatabase &db) {
             if (const auto game = db.gameInProgress().read())
                 db.gameInProgress().remove(game->key());
         });
-        Storage::shared()->wait();
+        m_storage->wait();
         QFile::remove(PreferenceStore::defaultFilePath());
     }
     // Stored games, oldest first, once every write asked for has landed.
     Q_INVOKABLE QStringList storedGames() const
     {
         QStringList texts;
-        Storage::shared()->run([&texts](HistoryDatabase &db) { texts = db.games().texts(); });
-        Storage::shared()->wait();
+        m_storage->run([&texts](HistoryDatabase &db) { texts = db.games().texts(); });
+        m_storage->wait();
         return texts;
     }
     // The kept game in progress as stored, or "" when none is kept.
     Q_INVOKABLE QString keptGameInProgress() const
     {
         QString text;
-        Storage::shared()->run([&text](HistoryDatabase &db) {
+        m_storage->run([&text](HistoryDatabase &db) {
             if (const auto game = db.gameInProgress().read())
                 text = game->toText();
         });
-        Storage::shared()->wait();
+        m_storage->wait();
         return text;
     }
     // Keeps a game in progress for `names` at hole 1 of `holes`, started now.
@@ -119,14 +124,14 @@ public:
             game.players.append(player);
             game.activePlayers.append(int(game.activePlayers.size()));
         }
-        Storage::shared()->run([game](HistoryDatabase &db) { db.gameInProgress().save(game.key(), game.toText()); });
-        Storage::shared()->wait();
+        m_storage->run([game](HistoryDatabase &db) { db.gameInProgress().save(game.key(), game.toText()); });
+        m_storage->wait();
     }
     Q_INVOKABLE bool storeGames(const QStringList &texts)
     {
         bool stored = false;
-        Storage::shared()->run([&](HistoryDatabase &db) { stored = db.games().replaceAll(texts); });
-        Storage::shared()->wait();
+        m_storage->run([&](HistoryDatabase &db) { stored = db.games().replaceAll(texts); });
+        m_storage->wait();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // its log lines
         return stored;
     }
@@ -168,6 +173,9 @@ public:
         const PreferenceStore store;
         return store.getString(key) || store.getInt(key) || store.getStringList(key);
     }
+
+private:
+    Storage *m_storage = nullptr;
 };
 
 class Setup : public QObject
@@ -179,12 +187,12 @@ public Q_SLOTS:
     {
         AppSetup::prepareToolkit();
         m_storage = std::make_unique<Storage>(Storage::defaultFolder());
-        Storage::setShared(m_storage.get());
+        m_support.setStorage(m_storage.get());
     }
     void cleanupTestCase() { m_storage.reset(); }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        AppSetup::prepareEngine(*engine);
+        AppSetup::prepareEngine(*engine, m_storage.get());
         qmlRegisterSingletonInstance("MarrowbyTrevanto.Test", 1, 0, "TestSupport", &m_support);
         qmlRegisterType<FakeUrlOpener>("MarrowbyTrevanto.Test", 1, 0, "FakeUrlOpener");
     }
