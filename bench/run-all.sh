@@ -16,7 +16,7 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 cmake --build "$build" --parallel 2 \
-    --target marrowby-trevanto bench-empty-window bench-history bench-save bench-winner bench-idle
+    --target marrowby-trevanto bench-empty-window bench-history bench-save bench-winner bench-idle bench-export
 
 # ratio of two numbers, and whether a figure is within its target
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
@@ -61,6 +61,10 @@ read -r h10_first h10_gap h10_delete h10_delete_gap h10_ref h10_stats < <(histor
 echo "== History screen on 100,000 games (five runs)"
 read -r h100_first h100_gap h100_delete h100_delete_gap h100_ref h100_stats < <(history_runs 100000 5)
 
+echo "== CSV export of 100,000 games beside an animating window"
+export_out=$("$here/export/run.sh" "$build" 100000 "$kept/export" 2>/dev/null)
+echo "$export_out"
+
 echo "== Winner screen confetti (no target)"
 "$here/winner/run.sh" "$build" 2>/dev/null
 
@@ -98,6 +102,10 @@ while read -r line; do
     printf 'idle CPU, %-36s %5s %% of a core | empty window %s %% | next to nothing\n' \
         "${line% *}" "${line##* }" "$idle_ref"
 done <<<"$idle"
+export_line=$(grep 'export of' <<<"$export_out")
+export_ms=$(figure "$export_line" 'done\):'); export_gap=$(figure "$export_line" 'gap meanwhile')
+printf 'CSV export of 100,000 games %s ms (<= 5000: %s), longest frame gap %s ms (<= 50: %s)\n' \
+    "$export_ms" "$(verdict "$export_ms" 5000)" "$export_gap" "$(verdict "$export_gap" 50)"
 for n in 10 100; do
     first=h${n}_first gap=h${n}_gap del=h${n}_delete delgap=h${n}_delete_gap ref=h${n}_ref st=h${n}_stats
     printf 'history of %s,000 games: first card %s ms (<= 100: %s), longest gap %s ms (<= 50: %s; idle window %s ms), after a delete %s ms (<= 100: %s, gap %s ms)\n' \

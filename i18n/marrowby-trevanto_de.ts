@@ -449,5 +449,105 @@ Spielen Sie Ihren besten Schlag — möge der Beste gewinnen!</translation>
         <extracomment>The count line of an empty history. Every language writes the plural here.</extracomment>
         <translation>0 Partien</translation>
     </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message id="share_copy">
+        <source>Copy picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message id="share_save">
+        <source>Save picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message id="share_copied">
+        <source>Picture copied to the clipboard</source>
+        <translation>Bild in die Zwischenablage kopiert</translation>
+    </message>
+    <message id="share_saved">
+        <source>Picture saved</source>
+        <translation>Bild gespeichert</translation>
+    </message>
+    <message id="share_failed">
+        <source>The picture could not be saved</source>
+        <translation>Das Bild konnte nicht gespeichert werden</translation>
+    </message>
+    <message id="share_file_type">
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message id="history_more">
+        <source>More options</source>
+        <translation>Weitere Optionen</translation>
+    </message>
+    <message id="export_csv">
+        <source>Export as CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message id="export_progress">
+        <source>Exporting the history…</source>
+        <translation>Verlauf wird exportiert…</translation>
+    </message>
+    <message id="export_done">
+        <source>History exported: %1</source>
+        <translation>Verlauf exportiert: %1</translation>
+    </message>
+    <message id="export_cancelled">
+        <source>Export cancelled</source>
+        <translation>Export abgebrochen</translation>
+    </message>
+    <message id="export_failed">
+        <source>The file could not be written</source>
+        <translation>Die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message id="csv_file_type">
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message id="backup">
+        <source>Back up history</source>
+        <translation>Verlauf sichern</translation>
+    </message>
+    <message id="backup_done">
+        <source>History backed up</source>
+        <translation>Verlauf gesichert</translation>
+    </message>
+    <message id="backup_failed">
+        <source>The backup could not be written</source>
+        <translation>Die Sicherung konnte nicht geschrieben werden</translation>
+    </message>
+    <message id="backup_file_type">
+        <source>History backups (*.sqlite)</source>
+        <translation>Verlaufssicherungen (*.sqlite)</translation>
+    </message>
+    <message id="restore">
+        <source>Restore from a backup</source>
+        <translation>Aus einer Sicherung wiederherstellen</translation>
+    </message>
+    <message id="restore_added">
+        <source>Games added: %1</source>
+        <translation>Hinzugefügte Partien: %1</translation>
+    </message>
+    <message id="restore_nothing">
+        <source>No new game in this backup</source>
+        <translation>Keine neue Partie in dieser Sicherung</translation>
+    </message>
+    <message id="restore_not_backup">
+        <source>This file is not a history backup. Nothing was changed.</source>
+        <translation>Diese Datei ist keine Verlaufssicherung. Nichts wurde geändert.</translation>
+    </message>
+    <message id="restore_damaged">
+        <source>This backup is damaged and cannot be read. Nothing was changed.</source>
+        <translation>Diese Sicherung ist beschädigt und kann nicht gelesen werden. Nichts wurde geändert.</translation>
+    </message>
+    <message id="restore_newer">
+        <source>This backup comes from a newer version of the app. Nothing was changed.</source>
+        <translation>Diese Sicherung stammt aus einer neueren Version der App. Nichts wurde geändert.</translation>
+    </message>
+    <message id="restore_failed">
+        <source>The games could not be added. Nothing was changed.</source>
+        <translation>Die Partien konnten nicht hinzugefügt werden. Nichts wurde geändert.</translation>
+    </message>
 </context>
 </TS>

@@ -449,5 +449,105 @@ Play your best shot — may the best player win!</translation>
         <extracomment>The count line of an empty history. Every language writes the plural here.</extracomment>
         <translation>0 games</translation>
     </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message id="share_copy">
+        <source>Copy picture</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message id="share_save">
+        <source>Save picture…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message id="share_copied">
+        <source>Picture copied to the clipboard</source>
+        <translation>Picture copied to the clipboard</translation>
+    </message>
+    <message id="share_saved">
+        <source>Picture saved</source>
+        <translation>Picture saved</translation>
+    </message>
+    <message id="share_failed">
+        <source>The picture could not be saved</source>
+        <translation>The picture could not be saved</translation>
+    </message>
+    <message id="share_file_type">
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message id="history_more">
+        <source>More options</source>
+        <translation>More options</translation>
+    </message>
+    <message id="export_csv">
+        <source>Export as CSV</source>
+        <translation>Export as CSV</translation>
+    </message>
+    <message id="export_progress">
+        <source>Exporting the history…</source>
+        <translation>Exporting the history…</translation>
+    </message>
+    <message id="export_done">
+        <source>History exported: %1</source>
+        <translation>History exported: %1</translation>
+    </message>
+    <message id="export_cancelled">
+        <source>Export cancelled</source>
+        <translation>Export cancelled</translation>
+    </message>
+    <message id="export_failed">
+        <source>The file could not be written</source>
+        <translation>The file could not be written</translation>
+    </message>
+    <message id="csv_file_type">
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message id="backup">
+        <source>Back up history</source>
+        <translation>Back up history</translation>
+    </message>
+    <message id="backup_done">
+        <source>History backed up</source>
+        <translation>History backed up</translation>
+    </message>
+    <message id="backup_failed">
+        <source>The backup could not be written</source>
+        <translation>The backup could not be written</translation>
+    </message>
+    <message id="backup_file_type">
+        <source>History backups (*.sqlite)</source>
+        <translation>History backups (*.sqlite)</translation>
+    </message>
+    <message id="restore">
+        <source>Restore from a backup</source>
+        <translation>Restore from a backup</translation>
+    </message>
+    <message id="restore_added">
+        <source>Games added: %1</source>
+        <translation>Games added: %1</translation>
+    </message>
+    <message id="restore_nothing">
+        <source>No new game in this backup</source>
+        <translation>No new game in this backup</translation>
+    </message>
+    <message id="restore_not_backup">
+        <source>This file is not a history backup. Nothing was changed.</source>
+        <translation>This file is not a history backup. Nothing was changed.</translation>
+    </message>
+    <message id="restore_damaged">
+        <source>This backup is damaged and cannot be read. Nothing was changed.</source>
+        <translation>This backup is damaged and cannot be read. Nothing was changed.</translation>
+    </message>
+    <message id="restore_newer">
+        <source>This backup comes from a newer version of the app. Nothing was changed.</source>
+        <translation>This backup comes from a newer version of the app. Nothing was changed.</translation>
+    </message>
+    <message id="restore_failed">
+        <source>The games could not be added. Nothing was changed.</source>
+        <translation>The games could not be added. Nothing was changed.</translation>
+    </message>
 </context>
 </TS>

@@ -449,5 +449,105 @@ Jouez votre meilleur coup — que le meilleur gagne !</translation>
         <extracomment>The count line of an empty history. Every language writes the plural here.</extracomment>
         <translation>0 parties</translation>
     </message>
+    <message id="share">
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message id="share_copy">
+        <source>Copy picture</source>
+        <translation>Copier l'image</translation>
+    </message>
+    <message id="share_save">
+        <source>Save picture…</source>
+        <translation>Enregistrer l'image…</translation>
+    </message>
+    <message id="share_copied">
+        <source>Picture copied to the clipboard</source>
+        <translation>Image copiée dans le presse-papiers</translation>
+    </message>
+    <message id="share_saved">
+        <source>Picture saved</source>
+        <translation>Image enregistrée</translation>
+    </message>
+    <message id="share_failed">
+        <source>The picture could not be saved</source>
+        <translation>L'image n'a pas pu être enregistrée</translation>
+    </message>
+    <message id="share_file_type">
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message id="history_more">
+        <source>More options</source>
+        <translation>Plus d'options</translation>
+    </message>
+    <message id="export_csv">
+        <source>Export as CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message id="export_progress">
+        <source>Exporting the history…</source>
+        <translation>Export de l'historique…</translation>
+    </message>
+    <message id="export_done">
+        <source>History exported: %1</source>
+        <translation>Historique exporté : %1</translation>
+    </message>
+    <message id="export_cancelled">
+        <source>Export cancelled</source>
+        <translation>Export annulé</translation>
+    </message>
+    <message id="export_failed">
+        <source>The file could not be written</source>
+        <translation>Le fichier n'a pas pu être écrit</translation>
+    </message>
+    <message id="csv_file_type">
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message id="backup">
+        <source>Back up history</source>
+        <translation>Sauvegarder l'historique</translation>
+    </message>
+    <message id="backup_done">
+        <source>History backed up</source>
+        <translation>Historique sauvegardé</translation>
+    </message>
+    <message id="backup_failed">
+        <source>The backup could not be written</source>
+        <translation>La sauvegarde n'a pas pu être écrite</translation>
+    </message>
+    <message id="backup_file_type">
+        <source>History backups (*.sqlite)</source>
+        <translation>Sauvegardes d'historique (*.sqlite)</translation>
+    </message>
+    <message id="restore">
+        <source>Restore from a backup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message id="restore_added">
+        <source>Games added: %1</source>
+        <translation>Parties ajoutées : %1</translation>
+    </message>
+    <message id="restore_nothing">
+        <source>No new game in this backup</source>
+        <translation>Aucune nouvelle partie dans cette sauvegarde</translation>
+    </message>
+    <message id="restore_not_backup">
+        <source>This file is not a history backup. Nothing was changed.</source>
+        <translation>Ce fichier n'est pas une sauvegarde d'historique. Rien n'a été modifié.</translation>
+    </message>
+    <message id="restore_damaged">
+        <source>This backup is damaged and cannot be read. Nothing was changed.</source>
+        <translation>Cette sauvegarde est endommagée et illisible. Rien n'a été modifié.</translation>
+    </message>
+    <message id="restore_newer">
+        <source>This backup comes from a newer version of the app. Nothing was changed.</source>
+        <translation>Cette sauvegarde provient d'une version plus récente de l'application. Rien n'a été modifié.</translation>
+    </message>
+    <message id="restore_failed">
+        <source>The games could not be added. Nothing was changed.</source>
+        <translation>Les parties n'ont pas pu être ajoutées. Rien n'a été modifié.</translation>
+    </message>
 </context>
 </TS>

@@ -10,7 +10,9 @@ HistoryDatabase::HistoryDatabase(const QString &path, const QString &preferences
       m_file(path),
       m_gameInProgress(m_file),
       m_games(m_file, m_gameInProgress),
-      m_statistics(m_file)
+      m_statistics(m_file),
+      m_backups(m_file, m_games),
+      m_csvRows(m_file)
 {
 }
 
@@ -30,6 +32,18 @@ GameInProgress &HistoryDatabase::gameInProgress()
 {
     open();
     return m_gameInProgress;
+}
+
+HistoryBackups &HistoryDatabase::backups()
+{
+    open();
+    return m_backups;
+}
+
+CsvRows &HistoryDatabase::csvRows()
+{
+    open();
+    return m_csvRows;
 }
 
 // The connection and a schema this build can use; a newer file is only read.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "csvrows.h"
 #include "databasefile.h"
 #include "finishedgames.h"
 #include "gameinprogress.h"
+#include "historybackups.h"
 #include "statisticsqueries.h"
 
 #include <QString>
@@ -31,6 +33,8 @@ public:
     FinishedGames &games();
     StatisticsQueries &statistics();
     GameInProgress &gameInProgress();
+    HistoryBackups &backups();
+    CsvRows &csvRows();
 
     // Called once the file was found damaged and started anew.
     void setReplacedHandler(std::function<void()> handler) { m_file.setReplacedHandler(std::move(handler)); }
@@ -49,4 +53,6 @@ private:
     GameInProgress m_gameInProgress;
     FinishedGames m_games;
     StatisticsQueries m_statistics;
+    HistoryBackups m_backups;
+    CsvRows m_csvRows;
 };

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonArray>
@@ -470,6 +471,23 @@ private Q_SLOTS:
                 QTRY_VERIFY(onScreen(u"winnerScreen"_s));
             }
         }
+    }
+
+    // "Share" on the winner screen puts the result's picture on the clipboard
+    // and says so.
+    void shareFromWinnerScreen()
+    {
+        STEP(startGame({u"Ann"_s, u"Bob"_s}, 1));
+        STEP(shoot(-4));
+        STEP(shoot(0));
+        QTRY_VERIFY(onScreen(u"winnerScreen"_s));
+        QGuiApplication::clipboard()->clear();
+        STEP(click(u"shareButton"_s, screen()));
+        STEP(click(u"copyPictureItem"_s));
+        QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(1080, 1350));
+        QTRY_VERIFY(item(u"toastText"_s) && item(u"toastText"_s)->isVisible());
+        QCOMPARE(item(u"toastText"_s)->property("text").toString(), u"Picture copied to the clipboard"_s);
     }
 
     // A long history: a card reached by scrolling comes in at once, and a

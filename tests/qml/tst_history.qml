@@ -125,6 +125,40 @@ Item {
             }
         }
 
+        // The overflow menu and a card's Share, without a mouse: opened with
+        // Space, walked with the arrows, closed with Escape back to their button.
+        function test_fileMenuByKeyboard() {
+            TestSupport.storeGames([record("Ann")]);
+            const screen = open();
+            const header = findChild(screen, "historyHeader");
+            const more = findChild(header, "moreButton");
+            compare(more.Accessible.name, "More options");
+            more.forceActiveFocus();
+            keyClick(Qt.Key_Space);
+            tryCompare(header.moreMenu, "opened", true);
+            const texts = [];
+            for (let i = 0; i < header.moreMenu.count; ++i)
+                texts.push(header.moreMenu.itemAt(i).text);
+            compare(texts, ["Export as CSV", "Back up history", "Restore from a backup"]);
+            keyClick(Qt.Key_Escape);
+            tryCompare(header.moreMenu, "visible", false);
+            tryVerify(() => more.activeFocus);
+        }
+        function test_shareCardByKeyboard() {
+            TestSupport.storeGames([record("Ann")]);
+            const screen = open();
+            const share = findChild(card(screen, 0), "shareButton");
+            compare(share.Accessible.name, "Share – Ann, 03/07/2026 6:05 PM");
+            share.forceActiveFocus();
+            keyClick(Qt.Key_Space);
+            tryCompare(screen.share.menu, "opened", true);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Return);
+            tryCompare(screen.share.toast, "opened", true);
+            compare(screen.share.toast.text, "Picture copied to the clipboard");
+            tryVerify(() => share.activeFocus);
+        }
+
         function test_cardTexts_data() {
             return [
                 { tag: "duration without hours", extra: { durationSeconds: 3725 }, name: "cardDuration", expected: "62m 05s" },

@@ -56,4 +56,11 @@ QtObject {
     readonly property string home: "\ue88a"
     readonly property string militaryTech: "\uea3f"
     readonly property string workspacePremium: "\ue7af"
+    readonly property string share: "\ue80d"
+    readonly property string moreVert: "\ue5d4"
+    readonly property string contentCopy: "\ue14d"
+    readonly property string save: "\ue161"
+    readonly property string tableChart: "\ue265"
+    readonly property string backup: "\ue864"
+    readonly property string restore: "\ue8b3"
 }

@@ -386,4 +386,36 @@ QtObject {
     readonly property color exitRow: "#B4B71C1C"
     readonly property color exitRowBorder: "#64F44336"
     readonly property color exitRowGlow: "#3CF44336"
+
+    // ---- Notices and the shared result picture ----------------------------
+
+    // A short notice at the bottom of a screen.
+    readonly property color toast: "#F2263238"
+    readonly property color toastText: "#FFFFFFFF"
+    readonly property color toastAction: "#FF69F0AE"
+    // The result picture is drawn in C++ from these, by name: the winner
+    // screen's look on a fixed page.
+    readonly property var sharePicture: ({
+        backgroundTop: theme.winnerBackgroundTop,
+        backgroundMiddle: theme.winnerBackgroundMiddle,
+        backgroundBottom: theme.winnerBackgroundBottom,
+        glow: theme.winnerGlowCentre,
+        muted: "#99FFFFFF",
+        trophy: theme.winnerTrophy,
+        badgeStart: theme.winnerCrownStart,
+        badgeEnd: theme.winnerCrownEnd,
+        badgeText: theme.winnerCrownText,
+        name: theme.onColor,
+        score: theme.accentOnDark,
+        scoreFill: theme.scoreChipOnDark,
+        scoreBorder: theme.winnerScoreChipBorder,
+        playoffFill: theme.winnerPlayoffTag,
+        playoffBorder: theme.winnerPlayoffTagBorder,
+        divider: theme.winnerDivider,
+        row: "#14FFFFFF",
+        gold: theme.podiumRank[0],
+        silver: theme.podiumRank[1],
+        bronze: theme.podiumRank[2],
+        rankText: "#FF1B1B1B"
+    })
 }

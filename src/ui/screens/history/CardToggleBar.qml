@@ -14,6 +14,7 @@ Item {
 
     signal toggled
     signal deleteRequested
+    signal shareRequested(Item anchor)
     // One of its controls took the keyboard focus.
     signal controlFocused
 
@@ -86,6 +87,21 @@ Item {
     }
 
     IconToolButton {
+        id: shareButton
+        objectName: "shareButton"
+        anchors.right: deleteButton.left
+        anchors.verticalCenter: parent.verticalCenter
+        glyph: Icons.share
+        iconColor: root.expanded ? Theme.onColor : Theme.primary
+        text: qsTrId("share")
+        Accessible.name: text + " – " + root.winner + ", "
+                         + HistoryFormat.formatDate(root.date, Qt.uiLanguage)
+        onClicked: root.shareRequested(shareButton)
+        onActiveFocusChanged: if (activeFocus) root.controlFocused()
+    }
+
+    IconToolButton {
+        id: deleteButton
         objectName: "deleteButton"
         anchors.right: parent.right
         anchors.rightMargin: 6

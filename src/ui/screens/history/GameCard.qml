@@ -20,6 +20,8 @@ FocusScope {
     required property var players
 
     signal deleteRequested
+    // Its result as a picture; the menu opens under `anchor`.
+    signal shareRequested(Item anchor)
     signal playerChosen(int playerIndex)
     // A control of the card took the keyboard focus: the list shows `item`.
     signal revealRequested(Item item)
@@ -132,6 +134,7 @@ FocusScope {
                 date: root.date
                 onToggled: root.expanded = !root.expanded
                 onDeleteRequested: root.deleteRequested()
+                onShareRequested: anchor => root.shareRequested(anchor)
                 onControlFocused: root.revealRequested(root)
             }
 

@@ -21,10 +21,16 @@ Item {
     required property real fade
     required property real pulse
     readonly property alias newGameButton: newGameButton
+    readonly property alias moreMenu: moreMenu
+    readonly property alias moreButton: moreButton
 
     signal newGameRequested
     signal statisticsRequested
     signal aboutRequested
+    // The overflow menu: the history's files.
+    signal exportRequested
+    signal backupRequested
+    signal restoreRequested
 
     height: Math.max(root.collapsedHeight, Math.min(root.expandedHeight, root.expandedHeight - root.scrolled))
     clip: true
@@ -183,6 +189,59 @@ Item {
         }
 
         IconToolButton {
+            id: moreButton
+            objectName: "moreButton"
+            anchors.right: statisticsButton.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("history_more")
+            glyph: Icons.moreVert
+            Accessible.role: Accessible.ButtonMenu
+            // Not over the menu it opened.
+            ToolTip.visible: (moreButton.hovered || moreButton.visualFocus) && !moreMenu.visible
+            onClicked: moreMenu.open()
+
+            Menu {
+                id: moreMenu
+                objectName: "historyMenu"
+                x: moreButton.width - moreMenu.width
+                y: moreButton.height
+                onClosed: {
+                    if (!moreMenu.chosen)
+                        moreButton.forceActiveFocus();
+                    moreMenu.chosen = false;
+                }
+                // An item was taken: the file dialog it opens has the focus now.
+                property bool chosen: false
+
+                MenuItem {
+                    objectName: "exportCsvItem"
+                    text: qsTrId("export_csv")
+                    onTriggered: {
+                        moreMenu.chosen = true;
+                        root.exportRequested();
+                    }
+                }
+                MenuItem {
+                    objectName: "backupItem"
+                    text: qsTrId("backup")
+                    onTriggered: {
+                        moreMenu.chosen = true;
+                        root.backupRequested();
+                    }
+                }
+                MenuItem {
+                    objectName: "restoreItem"
+                    text: qsTrId("restore")
+                    onTriggered: {
+                        moreMenu.chosen = true;
+                        root.restoreRequested();
+                    }
+                }
+            }
+        }
+
+        IconToolButton {
+            id: statisticsButton
             objectName: "statisticsButton"
             anchors.right: exitButton.left
             anchors.rightMargin: 4

@@ -221,6 +221,39 @@ Page {
         onNewGameRequested: root.newGameRequested()
         onStatisticsRequested: root.statisticsRequested()
         onAboutRequested: root.aboutRequested()
+        onExportRequested: fileActions.exportCsv()
+        onBackupRequested: fileActions.backUp()
+        onRestoreRequested: fileActions.restore()
+    }
+
+    HistoryFileActions {
+        id: fileActions
+        onGamesAdded: root._loadHistory()
+        onFocusBack: collapsingHeader.moreButton.forceActiveFocus()
+    }
+    readonly property alias fileActions: fileActions
+
+    // A card's result as a picture: the winner screen's look, with every player.
+    ShareResult {
+        id: share
+    }
+    readonly property alias share: share
+    function _share(card: GameCard, anchor: Item) {
+        const places = [];
+        const players = card.players;
+        for (let i = 0; i < players.length; ++i)
+            places.push({ name: players[i].name, score: HistoryFormat.formatScore(players[i].score), rank: i });
+        share.result = {
+            brand: qsTrId("app_title"),
+            title: "WINNER",
+            winner: card.winner,
+            scoreText: qsTrId("score_label") + " : " + HistoryFormat.formatScore(card.winnerScore),
+            playoffTag: card.wonInPlayoff ? "Won in the playoff" : "",
+            date: HistoryFormat.formatDate(card.date, Qt.uiLanguage),
+            holes: HistoryFormat.holeCountText(card.holeCount, qsTrId("hole_col"), qsTrId("holes_col")),
+            places: places
+        };
+        share.open(anchor);
     }
 
     ListView {
@@ -250,6 +283,7 @@ Page {
             x: 16
             Component.onCompleted: gameCard.startEntry(root._entryDelay(gameCard.index))
             onDeleteRequested: root._confirmDelete(gameCard.index)
+            onShareRequested: anchor => root._share(gameCard, anchor)
             onPlayerChosen: playerIndex => root._showPlayerDetail(gameCard.index, playerIndex)
             // Below the pinned bar.
             onRevealRequested: item => Scrolling.reveal(list, item, 12, root._collapsedHeight)

@@ -232,4 +232,41 @@ Page {
         id: confetti
         anchors.fill: parent
     }
+
+    // The result as a picture for the group's chat; after the button in the Tab order.
+    IconToolButton {
+        id: shareButton
+        objectName: "shareButton"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 8
+        opacity: root.fadeAnim
+        text: qsTrId("share")
+        glyph: Icons.share
+        onClicked: root.shareResult()
+    }
+    ShareResult {
+        id: share
+    }
+    readonly property alias share: share
+
+    function shareResult() {
+        const ranking = board.ranking;
+        const places = [];
+        for (let i = 0; i < ranking.length; ++i)
+            places.push({ name: ranking[i].name, score: board.formatScore(ranking[i].score), rank: i });
+        const winner = board.winner;
+        share.result = {
+            brand: qsTrId("app_title"),
+            title: "WINNER",
+            winner: winner ? winner.name : "",
+            scoreText: qsTrId("score_label") + " : " + board.formatScore(winner ? winner.score : 0),
+            playoffTag: root.wonInPlayoff ? "Won in the playoff" : "",
+            // Saved a moment ago: now is the game's date.
+            date: HistoryFormat.formatDate(Qt.formatDateTime(new Date(), "dd/MM/yyyy HH:mm"), Qt.uiLanguage),
+            holes: HistoryFormat.holeCountText(winner ? winner.shots : 0, qsTrId("hole_col"), qsTrId("holes_col")),
+            places: places
+        };
+        share.open(shareButton);
+    }
 }

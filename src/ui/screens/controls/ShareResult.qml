@@ -1,0 +1,79 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import MarrowbyTrevanto
+
+// "Share": a finished game's result as a picture for the group's chat,
+// copied to the clipboard or saved as a PNG file. A notice says which.
+Item {
+    id: root
+    // What the picture shows (see SharePicture); set before open().
+    property var result: ({})
+    readonly property alias menu: menu
+    readonly property alias toast: toast
+
+    // Opens the menu under `anchor`, where the focus goes back afterwards.
+    function open(anchor: Item) {
+        root._anchor = anchor;
+        menu.parent = anchor;
+        menu.x = anchor.width - menu.width;
+        menu.y = anchor.height;
+        menu.open();
+    }
+    function copyPicture() {
+        toast.show(picture.copy(root.result, Theme.sharePicture) ? qsTrId("share_copied") : qsTrId("share_failed"));
+    }
+    function savePicture() {
+        saveDialog.selectedFile = picture.suggestedFile(root.result.winner || "");
+        saveDialog.open();
+    }
+
+    property Item _anchor: null
+    function _returnFocus() {
+        if (root._anchor && root._anchor.visible)
+            root._anchor.forceActiveFocus();
+    }
+
+    SharePicture {
+        id: picture
+    }
+
+    Menu {
+        id: menu
+        objectName: "shareMenu"
+        onClosed: {
+            if (!saveDialog.visible)
+                root._returnFocus();
+        }
+
+        MenuItem {
+            objectName: "copyPictureItem"
+            text: qsTrId("share_copy")
+            onTriggered: root.copyPicture()
+        }
+        MenuItem {
+            objectName: "savePictureItem"
+            text: qsTrId("share_save")
+            onTriggered: root.savePicture()
+        }
+    }
+
+    FileDialog {
+        id: saveDialog
+        objectName: "savePictureDialog"
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "png"
+        nameFilters: [qsTrId("share_file_type")]
+        onAccepted: {
+            const saved = picture.save(root.result, Theme.sharePicture, saveDialog.selectedFile);
+            toast.show(saved ? qsTrId("share_saved") : qsTrId("share_failed"));
+            root._returnFocus();
+        }
+        onRejected: root._returnFocus()
+    }
+
+    Toast {
+        id: toast
+    }
+}
