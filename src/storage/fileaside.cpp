@@ -20,26 +20,31 @@ QString freeName(const QString &stem, const QString &extension)
     return target;
 }
 
-Kept move(const QString &source, const QString &stem, const QString &extension)
+namespace {
+
+// Moves or copies `source` to the first free name.
+Kept keep(const QString &source, const QString &stem, const QString &extension,
+          bool (QFile::*how)(const QString &))
 {
     Kept kept;
     kept.target = freeName(stem, extension);
     QFile file(source);
-    kept.ok = file.rename(kept.target);
+    kept.ok = (file.*how)(kept.target);
     if (!kept.ok)
         kept.error = file.errorString();
     return kept;
 }
 
+} // namespace
+
+Kept move(const QString &source, const QString &stem, const QString &extension)
+{
+    return keep(source, stem, extension, &QFile::rename);
+}
+
 Kept copy(const QString &source, const QString &stem, const QString &extension)
 {
-    Kept kept;
-    kept.target = freeName(stem, extension);
-    QFile file(source);
-    kept.ok = file.copy(kept.target);
-    if (!kept.ok)
-        kept.error = file.errorString();
-    return kept;
+    return keep(source, stem, extension, &QFile::copy);
 }
 
 Kept write(const QByteArray &bytes, const QString &stem, const QString &extension)
