@@ -2,24 +2,34 @@
 #include "ui/sharepicture.h"
 
 #include <QColor>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
+Q_IMPORT_QML_PLUGIN(MarrowbyTrevanto_ApplicationPlugin)
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// The palette the screens hand over: the theme's own.
 QVariantMap palette()
 {
-    return {{u"backgroundTop"_s, QColor::fromRgba(0xFF0A3D12)}, {u"backgroundMiddle"_s, QColor::fromRgba(0xFF0D2B10)},
-            {u"backgroundBottom"_s, QColor::fromRgba(0xFF081A09)}, {u"glow"_s, QColor::fromRgba(0x5569F0AE)},
-            {u"muted"_s, u"#99FFFFFF"_s}, {u"trophy"_s, QColor::fromRgba(0xFFFFC107)}, {u"badgeStart"_s, QColor::fromRgba(0xFFFFA000)},
-            {u"badgeEnd"_s, QColor::fromRgba(0xFFFFCA28)}, {u"badgeText"_s, QColor::fromRgba(0xFF3E2A00)},
-            {u"name"_s, QColor(Qt::white)}, {u"score"_s, QColor::fromRgba(0xFF69F0AE)}, {u"scoreFill"_s, QColor::fromRgba(0x1F69F0AE)},
-            {u"scoreBorder"_s, QColor::fromRgba(0x6669F0AE)}, {u"playoffFill"_s, QColor::fromRgba(0xFFE64A19)},
-            {u"playoffBorder"_s, QColor::fromRgba(0xFFFF8A65)}, {u"divider"_s, QColor::fromRgba(0x26FFFFFF)},
-            {u"row"_s, QColor::fromRgba(0x14FFFFFF)}, {u"gold"_s, QColor::fromRgba(0xFFFFD700)}, {u"silver"_s, QColor::fromRgba(0xFFB0BEC5)},
-            {u"bronze"_s, QColor::fromRgba(0xFFBF8970)}, {u"rankText"_s, QColor::fromRgba(0xFF1B1B1B)}};
+    static const QVariantMap colours = [] {
+        QQmlEngine engine;
+        AppSetup::prepareEngine(engine, nullptr);
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport MarrowbyTrevanto\nQtObject { readonly property var colours: Theme.sharePicture }",
+                          QUrl());
+        std::unique_ptr<QObject> holder(component.create());
+        return holder ? holder->property("colours").toMap() : QVariantMap();
+    }();
+    return colours;
 }
 
 QVariantMap result(const QString &winner, int players, bool playoff)
@@ -51,7 +61,11 @@ class TestSharePicture : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { AppSetup::prepareToolkit(); }
+    void initTestCase()
+    {
+        AppSetup::prepareToolkit();
+        QVERIFY(!palette().isEmpty());
+    }
 
     void drawsTheWinner_data()
     {

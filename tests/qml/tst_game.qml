@@ -433,23 +433,23 @@ Item {
         // Each category keeps its own colour and flag-circle marker.
         function test_scoringColours_data() {
             return [
-                { tag: "green", button: "btnGreen", tint: "#00c853", flag: "#00000000" },
-                { tag: "fairway", button: "btnFairway", tint: "#90a4ae", flag: "#00000000" },
-                { tag: "bunker", button: "btnBunker", tint: "#ff6f00", flag: "#00000000" },
-                { tag: "water", button: "btnWater", tint: "#d32f2f", flag: "#00000000" },
-                { tag: "flag circle", button: "btnFlag", tint: "#00c853", flag: "#4caf50" },
-                { tag: "yellow circle", button: "btnYellow", tint: "#ffd600", flag: "#ffeb3b" },
-                { tag: "orange circle", button: "btnOrange", tint: "#ff6f00", flag: "#ff9800" },
-                { tag: "on the green", button: "btnGreenOut", tint: "#78909c", flag: "#00000000" },
-                { tag: "hole in one", button: "btnHoleInOne", tint: "#ffd600", flag: "#00000000" }
+                { tag: "green", button: "btnGreen", tint: Tone.Good, flag: Tone.None },
+                { tag: "fairway", button: "btnFairway", tint: Tone.Neutral, flag: Tone.None },
+                { tag: "bunker", button: "btnBunker", tint: Tone.Warning, flag: Tone.None },
+                { tag: "water", button: "btnWater", tint: Tone.Bad, flag: Tone.None },
+                { tag: "flag circle", button: "btnFlag", tint: Tone.Good, flag: Tone.InnerCircle },
+                { tag: "yellow circle", button: "btnYellow", tint: Tone.Best, flag: Tone.MiddleCircle },
+                { tag: "orange circle", button: "btnOrange", tint: Tone.Warning, flag: Tone.OuterCircle },
+                { tag: "on the green", button: "btnGreenOut", tint: Tone.Muted, flag: Tone.None },
+                { tag: "hole in one", button: "btnHoleInOne", tint: Tone.Best, flag: Tone.None }
             ];
         }
         function test_scoringColours(data) {
             const game = startGame(["Ann", "Bob"], 1).stack.currentItem;
             const button = findChild(game, data.button);
             verify(button);
-            compare(String(button.tint), data.tint);
-            compare(String(button.flagColor), data.flag);
+            verify(Qt.colorEqual(button.tint, Theme.toneColor(data.tint)), String(button.tint));
+            verify(Qt.colorEqual(button.flagColor, Theme.toneColor(data.flag)), String(button.flagColor));
         }
     }
 }

@@ -393,6 +393,11 @@ QtObject {
     readonly property color toast: "#F2263238"
     readonly property color toastText: "#FFFFFFFF"
     readonly property color toastAction: "#FF69F0AE"
+    // The result picture's own roles: its date line, its ranking rows and the
+    // text on a rank medal.
+    readonly property color sharePictureMuted: "#99FFFFFF"
+    readonly property color sharePictureRow: "#14FFFFFF"
+    readonly property color sharePictureRankText: "#FF1B1B1B"
     // The result picture is drawn in C++ from these, by name: the winner
     // screen's look on a fixed page.
     readonly property var sharePicture: ({
@@ -400,7 +405,7 @@ QtObject {
         backgroundMiddle: theme.winnerBackgroundMiddle,
         backgroundBottom: theme.winnerBackgroundBottom,
         glow: theme.winnerGlowCentre,
-        muted: "#99FFFFFF",
+        muted: theme.sharePictureMuted,
         trophy: theme.winnerTrophy,
         badgeStart: theme.winnerCrownStart,
         badgeEnd: theme.winnerCrownEnd,
@@ -412,10 +417,10 @@ QtObject {
         playoffFill: theme.winnerPlayoffTag,
         playoffBorder: theme.winnerPlayoffTagBorder,
         divider: theme.winnerDivider,
-        row: "#14FFFFFF",
+        row: theme.sharePictureRow,
         gold: theme.podiumRank[0],
         silver: theme.podiumRank[1],
         bronze: theme.podiumRank[2],
-        rankText: "#FF1B1B1B"
+        rankText: theme.sharePictureRankText
     })
 }
