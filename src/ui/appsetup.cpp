@@ -75,17 +75,21 @@ void prepareToolkit()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(u"Material"_s);
 
+    // Stored uncompressed: registered in place, without a copy. The emoji font
+    // is large, and only the pages of the emoji drawn are ever touched.
     static const char *const fonts[] = {
         ":/fonts/Roboto-Regular.ttf", ":/fonts/Roboto-Medium.ttf", ":/fonts/Roboto-Bold.ttf",
-        ":/fonts/Roboto-Black.ttf",   ":/fonts/Roboto-Light.ttf",  ":/fonts/MaterialIcons-Regular.ttf",
+        ":/fonts/Roboto-Black.ttf",   ":/fonts/Roboto-Light.ttf",  ":/fonts/MarrowbyIcons.ttf",
+        ":/fonts/MarrowbyEmoji.ttf",
     };
-    for (const char *font : fonts)
-        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
-    // Read in place: the font is large, and only the pages of the emoji drawn are ever touched.
-    const QResource emoji(u":/fonts/MarrowbyEmoji.ttf"_s);
-    if (emoji.isValid() && emoji.compressionAlgorithm() == QResource::NoCompression)
-        QFontDatabase::addApplicationFontFromData(
-            QByteArray::fromRawData(reinterpret_cast<const char *>(emoji.data()), qsizetype(emoji.size())));
+    for (const char *font : fonts) {
+        const QResource resource(QString::fromLatin1(font));
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+            QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+        else
+            QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+    }
     // Emoji from the colour emoji font before any other fallback: a joined
     // sequence (a golfer and a sign) is then drawn by one font, as one picture.
     QGuiApplication::setFont(QFont(QStringList{u"Roboto"_s, u"Marrowby Emoji"_s}));

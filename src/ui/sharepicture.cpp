@@ -34,7 +34,7 @@ QFont font(int pixelSize, QFont::Weight weight, qreal letterSpacing = 0)
 
 QFont iconFont(int pixelSize)
 {
-    QFont f(u"Material Icons"_s);
+    QFont f(u"Marrowby Icons"_s);
     f.setPixelSize(pixelSize);
     return f;
 }

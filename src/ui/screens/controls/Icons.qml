@@ -1,9 +1,10 @@
 pragma Singleton
 import QtQml
 
-// Code points of the Material Icons font used by the screens.
+// Code points of the Material Icons used by the screens; the build keeps
+// only these in the bundled icon font.
 QtObject {
-    readonly property string family: "Material Icons"
+    readonly property string family: "Marrowby Icons"
 
     readonly property string add: "\ue145"
     readonly property string brokenImage: "\ue3ad"
