@@ -111,6 +111,57 @@ TestCase {
         const below = top(findChild(welcome, "startButton")) - bottom(findChild(welcome, "welcomeSubtitle"));
         verify(above > 0);
         fuzzyCompare(above, below, 1);
+        // And across the middle of the screen.
+        const middle = item => item.mapToItem(welcome, item.width / 2, 0).x;
+        for (const name of ["welcomeDisc", "welcomeSubtitle"])
+            fuzzyCompare(middle(findChild(welcome, name)), welcome.width / 2, 1, name);
+    }
+
+    // The title's glow and shadow are pictures rendered from the graphical
+    // effects: drawn over the welcome green, they match the effects.
+    Component {
+        id: titlePair
+        Rectangle {
+            readonly property Item pictures: pictures
+            readonly property Item effects: effects
+            width: 300
+            height: 2 * 340
+            color: Theme.welcomeBackground
+            WelcomeTitle { id: pictures; x: (300 - width) / 2; y: 110 }
+            Loader {
+                id: effects
+                x: (300 - width) / 2
+                y: 340 + 110
+                source: Qt.resolvedUrl("../../assets/title/EffectTitle.qml")
+            }
+        }
+    }
+    function test_welcomeTitlePicturesMatchTheEffects() {
+        const pair = createTemporaryObject(titlePair, window);
+        tryVerify(() => pair.effects.status === Loader.Ready);
+        compare(pair.effects.width, pair.pictures.width);
+        waitForRendering(pair);
+        const image = grabImage(pair);
+        // Compared in blocks of 4 × 4: the text itself is drawn by the same
+        // Text in both, but at another sub-pixel phase through the effect's layer.
+        let worst = 0;
+        for (let top = 0; top < 340; top += 4) {
+            for (let left = 0; left < 300; left += 4) {
+                const sum = [0, 0, 0, 0, 0, 0];
+                for (let y = top; y < top + 4; ++y) {
+                    for (let x = left; x < left + 4; ++x) {
+                        const a = image.pixel(x, y), b = image.pixel(x, 340 + y);
+                        sum[0] += a.r; sum[1] += a.g; sum[2] += a.b;
+                        sum[3] += b.r; sum[4] += b.g; sum[5] += b.b;
+                    }
+                }
+                for (let c = 0; c < 3; ++c) {
+                    const d = Math.abs(sum[c] - sum[c + 3]) / 16 * 255;
+                    worst = Math.max(worst, d);
+                }
+            }
+        }
+        verify(worst <= 3, "largest difference " + worst.toFixed(1) + " of 255");
     }
 
     function test_unknownStoredCodeMarksNothing() {

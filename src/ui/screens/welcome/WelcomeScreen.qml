@@ -14,8 +14,8 @@ Page {
     // Not drawn: the name screen readers give the screen.
     title: qsTrId("app_title")
 
-    // The picture is decoded (or known to be missing): the screen is whole.
-    readonly property bool pictureSettled: backdrop.settled
+    // The pictures are decoded (or known to be missing): the screen is whole.
+    readonly property bool pictureSettled: backdrop.settled && title.settled
 
     signal startRequested
     signal changeLanguageRequested
@@ -72,7 +72,7 @@ Page {
     }
     function _ask(startingNew: bool, then: var) {
         focusReturn.remember();
-        const dialog = discardComponent.createObject(root.Overlay.overlay, {
+        const dialog = Qt.createComponent("DiscardDialog.qml").createObject(root.Overlay.overlay, {
             startingNew: startingNew
         }) as DiscardDialog;
         dialog.answered.connect(discard => {
@@ -90,10 +90,6 @@ Page {
         id: focusReturn
         screen: root
         fallback: startButton
-    }
-    Component {
-        id: discardComponent
-        DiscardDialog {}
     }
 
     background: Rectangle { color: Theme.welcomeBackground }
@@ -176,7 +172,8 @@ Page {
         Item { Layout.fillHeight: true; Layout.preferredHeight: 1 }
 
         WelcomeTitle {
-            Layout.fillWidth: true
+            id: title
+            Layout.alignment: Qt.AlignHCenter
         }
 
         Item { Layout.fillHeight: true; Layout.preferredHeight: 1 }

@@ -1,12 +1,20 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import MarrowbyTrevanto
 
-// The glowing golf disc over the product's name and "SCORE TRACKER".
+// The glowing golf disc over the product's name and "SCORE TRACKER". The glow
+// and the title's shadow are pictures rendered once from the graphical
+// effects (assets/title/), so the first screen loads no effect at start.
 ColumnLayout {
+    id: root
     spacing: 0
+    // Both pictures are decoded (or known to be missing); read beside the
+    // welcome picture, off the thread that builds the screen.
+    readonly property bool settled: root._settled(glow) && root._settled(shadow)
+    function _settled(image: Image): bool {
+        return image.status === Image.Ready || image.status === Image.Error;
+    }
 
     Item {
         objectName: "welcomeDisc"
@@ -14,14 +22,12 @@ ColumnLayout {
         Layout.preferredWidth: 100
         Layout.preferredHeight: 100
 
-        RectangularGlow {
+        Image {
+            id: glow
             anchors.centerIn: parent
-            width: 120
-            height: 120
-            glowRadius: 20
-            spread: 0.2
-            cornerRadius: width / 2 + glowRadius
-            color: Theme.welcomeDiscGlow
+            source: Theme.asset("welcome-glow.png")
+            asynchronous: true
+            Accessible.ignored: true
         }
         Rectangle {
             anchors.fill: parent
@@ -36,19 +42,27 @@ ColumnLayout {
         }
     }
 
-    Text {
+    Item {
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 20
-        text: "Marrowby"
-        color: Theme.onColor
-        font.pixelSize: 48
-        font.weight: Font.Black
-        layer.enabled: true
-        layer.effect: DropShadow {
-            verticalOffset: 3
-            radius: 10
-            samples: 21
-            color: Theme.titleShadow
+        implicitWidth: title.implicitWidth
+        implicitHeight: title.implicitHeight
+
+        // The shadow's picture has a margin of 12 around the text.
+        Image {
+            id: shadow
+            x: -12
+            y: -12
+            source: Theme.asset("welcome-title-shadow.png")
+            asynchronous: true
+            Accessible.ignored: true
+        }
+        Text {
+            id: title
+            text: "Marrowby"
+            color: Theme.onColor
+            font.pixelSize: 48
+            font.weight: Font.Black
         }
     }
     Text {
