@@ -8,13 +8,21 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QEventLoop>
 #include <QIcon>
+#include <QOpenGLContext>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
+#include <QThread>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <iterator>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(MarrowbyTrevantoPlugin)
 Q_IMPORT_QML_PLUGIN(MarrowbyTrevanto_ApplicationPlugin)
@@ -56,6 +64,12 @@ void answerCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+#ifdef __GLIBC__
+    // One malloc arena for every thread: the driver, loader, render and store
+    // threads would each keep pages of their own arena resident, for an
+    // application that allocates little once it runs.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     StartupMarks::begin();
     answerCommandLine(argc, argv);
     QGuiApplication app(argc, argv);
@@ -68,25 +82,42 @@ int main(int argc, char *argv[])
     StartupMarks::mark("style chosen, fonts registered");
 
     Storage storage(Storage::defaultFolder());
-    GolfScoreApp *root = GolfScoreApp::fromStorage(&storage, &app);
+    GolfScoreApp *rootApp = GolfScoreApp::fromStorage(&storage, &app);
     StartupMarks::mark("store thread started, language read");
 
+    // The graphics driver loads on a thread of its own (asking whether GL can
+    // render on a thread makes and drops a first context) while Main.qml is
+    // read and compiled; this thread touches no GL until both are done.
+    std::unique_ptr<QThread> driver(QThread::create([] { QOpenGLContext::supportsThreadedOpenGL(); }));
+    driver->start();
     QQmlApplicationEngine engine;
     AppSetup::prepareEngine(engine, &storage);
     StartupMarks::mark("QML engine made");
-    engine.setInitialProperties({{u"app"_s, QVariant::fromValue(root)},
-                                 {u"startScreen"_s, AppSetup::startScreen(QCoreApplication::arguments())}});
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(u"qrc:/MarrowbyTrevanto/Main.qml"_s));
-    StartupMarks::mark("window and welcome screen made");
-    if (engine.rootObjects().isEmpty())
-        return 1;
-    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
-        AppSetup::reportFirstFrameIfAsked(window);
-        StartupMarks::markFirstFrame(window);
-        AppSetup::openHistoryAfterFirstFrame(window, &storage);
-        AppSetup::showWhenReady(window);
+    // Qt.exit() and Qt.quit() end the run (the engine connects them only for what it loads itself).
+    QObject::connect(&engine, &QQmlEngine::exit, &app, &QCoreApplication::exit, Qt::QueuedConnection);
+    QObject::connect(&engine, &QQmlEngine::quit, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QQmlComponent component(&engine);
+    component.loadUrl(QUrl(u"qrc:/MarrowbyTrevanto/Main.qml"_s), QQmlComponent::Asynchronous);
+    if (component.isLoading()) {
+        QEventLoop loading;
+        QObject::connect(&component, &QQmlComponent::statusChanged, &loading, &QEventLoop::quit);
+        loading.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    StartupMarks::mark("main.qml compiled");
+    driver->wait();
+    StartupMarks::mark("graphics driver loaded");
+    std::unique_ptr<QObject> root(component.createWithInitialProperties(
+        {{u"app"_s, QVariant::fromValue(rootApp)},
+         {u"startScreen"_s, AppSetup::startScreen(QCoreApplication::arguments())}}));
+    StartupMarks::mark("window and welcome screen made");
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    if (!window) {
+        qWarning().noquote() << component.errorString();
+        return 1;
+    }
+    AppSetup::reportFirstFrameIfAsked(window);
+    StartupMarks::markFirstFrame(window);
+    AppSetup::openHistoryAfterFirstFrame(window, &storage);
+    AppSetup::showWhenReady(window);
     return QGuiApplication::exec(); // the storage finishes every write before it goes
 }
