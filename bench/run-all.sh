@@ -16,7 +16,7 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 cmake --build "$build" --parallel 2 \
-    --target marrowby-trevanto bench-empty-window bench-history bench-save bench-winner bench-idle bench-export
+    --target marrowby-trevanto bench-empty-window bench-welcome-drawing bench-history bench-save bench-winner bench-idle bench-export
 
 # ratio of two numbers, and whether a figure is within its target
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
@@ -75,6 +75,7 @@ echo "$idle"
 frame_app=$(figure "$startup" 'application'); frame_ref=$(figure "$startup" 'empty window')
 memory_line=$(grep 'peak memory' <<<"$startup")
 memory_app=$(figure "$memory_line" 'application'); memory_ref=$(figure "$memory_line" 'empty window')
+floor_line=$(grep 'welcome drawing alone' <<<"$startup")
 big_line=$(grep '100,000 stored games' <<<"$startup")
 frame_big=$(figure "$big_line" 'application')
 save_ms=$(figure "$save" 'saving'); save_ref=$(figure "$save" 'same text')
@@ -91,6 +92,10 @@ printf 'start-up, first frame   %8.1f ms | empty window %.1f ms | ratio %s <= 1.
 printf 'start-up, peak memory   %8.1f MB | empty window %.1f MB | ratio %s <= 1.25 | %s\n' \
     "$(awk -v v="$memory_app" 'BEGIN { print v / 1024 }')" "$(awk -v v="$memory_ref" 'BEGIN { print v / 1024 }')" \
     "$memory_ratio" "$(verdict "$memory_ratio" 1.25)"
+floor_frame=$(figure "$floor_line" 'first frame'); floor_memory=$(figure "$floor_line" 'peak memory')
+printf 'floor: the welcome drawing alone %.1f ms, %.1f MB | ratios to the empty window %s and %s (no target)\n' \
+    "$(awk -v v="$floor_frame" 'BEGIN { print v / 1000 }')" "$(awk -v v="$floor_memory" 'BEGIN { print v / 1024 }')" \
+    "$(ratio "$floor_frame" "$frame_ref")" "$(ratio "$floor_memory" "$memory_ref")"
 printf 'start-up on 100,000 games %6.1f ms | same application, empty store %.1f ms | ratio %s <= 1.1 | %s\n' \
     "$(awk -v v="$frame_big" 'BEGIN { print v / 1000 }')" "$(awk -v v="$frame_app" 'BEGIN { print v / 1000 }')" \
     "$big_ratio" "$(verdict "$big_ratio" 1.1)"

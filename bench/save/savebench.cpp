@@ -9,6 +9,7 @@
 #include "storage/historydatabase.h"
 #include "storage/preferencestore.h"
 #include "storage/storage.h"
+#include "domain/unfinishedgame.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -127,16 +128,33 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// A folder as the application keeps it: preferences and `games` stored games.
+// A game left at its fifth hole, kept for the next start to offer back.
+UnfinishedGame keptGame()
+{
+    UnfinishedGame game;
+    game.startTime = QDateTime::fromMSecsSinceEpoch(1765000000000);
+    game.totalRounds = 18;
+    game.activePlayers = {0, 1};
+    QList<ShotEntry> shots; // newest first
+    for (int shot = 4; shot >= 1; --shot)
+        shots.append({u"Green"_s, -4, shot});
+    game.players = {PlayerState{u"Player 1"_s, -16, 4, shots, 0, 0, {}},
+                    PlayerState{u"Player 2"_s, -16, 4, shots, 0, 0, {}}};
+    return game;
+}
+
+// A folder as the application keeps it: preferences, `games` stored games and
+// a game in progress.
 bool writeStore(const QString &folder, int games)
 {
     QDir().mkpath(folder);
     PreferenceStore store(folder + u"/preferences.ini"_s);
     HistoryDatabase db(folder + u"/history.sqlite"_s, store.filePath());
+    const UnfinishedGame kept = keptGame();
     return store.setString(PrefKeys::appLanguage, u"en"_s)
         && store.setStringListAndInt(PrefKeys::lastPlayerNames, {u"Player 1"_s, u"Player 2"_s},
                                      PrefKeys::lastTotalRounds, 18)
-        && db.games().replaceAll(gameTexts(games));
+        && db.games().replaceAll(gameTexts(games)) && db.gameInProgress().save(kept.key(), kept.toText());
 }
 
 int measureImport(int games)
