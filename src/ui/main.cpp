@@ -1,5 +1,6 @@
 #include "appsetup.h"
 #include "golfscoreapp.h"
+#include "startupframes.h"
 #include "startupmarks.h"
 #include "storage/preferencestore.h"
 #include "storage/storage.h"
@@ -116,6 +117,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     AppSetup::reportFirstFrameIfAsked(window);
+    StartupFrames::recordIfAsked(window);
     StartupMarks::markFirstFrame(window);
     AppSetup::openHistoryAfterFirstFrame(window, &storage);
     AppSetup::showWhenReady(window);
