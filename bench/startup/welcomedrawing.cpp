@@ -2,7 +2,7 @@
 #include "ui/startupmarks.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -11,19 +11,21 @@ Q_IMPORT_QML_PLUGIN(MarrowbyTrevanto_ApplicationPlugin)
 
 using namespace Qt::StringLiterals;
 
-// The welcome screen's drawing alone, with the application's fonts, shown
-// as the application's window is.
+// The welcome screen's drawing alone, with the application's fonts, started
+// and shown as the application's window is.
 int main(int argc, char *argv[])
 {
+    AppSetup::useOneMallocArena();
     StartupMarks::begin();
     QGuiApplication app(argc, argv);
     AppSetup::prepareToolkit();
-    QQmlApplicationEngine engine;
+    QQmlEngine engine;
     engine.addImportPath(u"qrc:/"_s);
-    engine.load(QUrl(u"qrc:/BenchWelcomeDrawing/startup/WelcomeDrawing.qml"_s));
-    if (engine.rootObjects().isEmpty())
+    std::unique_ptr<QObject> root = AppSetup::createBesideDriverLoad(
+        engine, QUrl(u"qrc:/BenchWelcomeDrawing/startup/WelcomeDrawing.qml"_s));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    if (!window)
         return 1;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     AppSetup::reportFirstFrameIfAsked(window);
     StartupMarks::markFirstFrame(window);
     AppSetup::showWhenReady(window);

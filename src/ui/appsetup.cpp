@@ -7,19 +7,27 @@
 #include "storage/storage.h"
 
 #include <QCursor>
+#include <QEventLoop>
 #include <QFont>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QOpenGLContext>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QResource>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 #include <xcb/xcb.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <utility>
@@ -68,6 +76,35 @@ void paintBackgroundOnMap(QQuickWindow *window)
 } // namespace
 
 namespace AppSetup {
+
+void useOneMallocArena()
+{
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+std::unique_ptr<QObject> createBesideDriverLoad(QQmlEngine &engine, const QUrl &url, const QVariantMap &properties)
+{
+    // Asking whether GL can render on a thread makes and drops a first
+    // context, which loads the driver; this thread touches no GL meanwhile.
+    std::unique_ptr<QThread> driver(QThread::create([] { QOpenGLContext::supportsThreadedOpenGL(); }));
+    driver->start();
+    QQmlComponent component(&engine);
+    component.loadUrl(url, QQmlComponent::Asynchronous);
+    if (component.isLoading()) {
+        QEventLoop loading;
+        QObject::connect(&component, &QQmlComponent::statusChanged, &loading, &QEventLoop::quit);
+        loading.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    StartupMarks::mark("QML compiled");
+    driver->wait();
+    StartupMarks::mark("graphics driver loaded");
+    std::unique_ptr<QObject> root(component.createWithInitialProperties(properties));
+    if (!root)
+        qWarning().noquote() << component.errorString();
+    return root;
+}
 
 void prepareToolkit()
 {

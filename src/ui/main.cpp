@@ -9,19 +9,12 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QEventLoop>
 #include <QIcon>
-#include <QOpenGLContext>
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQuickWindow>
-#include <QThread>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <iterator>
 #include <memory>
 
@@ -65,12 +58,7 @@ void answerCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-#ifdef __GLIBC__
-    // One malloc arena for every thread: the driver, loader, render and store
-    // threads would each keep pages of their own arena resident, for an
-    // application that allocates little once it runs.
-    mallopt(M_ARENA_MAX, 1);
-#endif
+    AppSetup::useOneMallocArena();
     StartupMarks::begin();
     answerCommandLine(argc, argv);
     QGuiApplication app(argc, argv);
@@ -86,36 +74,20 @@ int main(int argc, char *argv[])
     GolfScoreApp *rootApp = GolfScoreApp::fromStorage(&storage, &app);
     StartupMarks::mark("store thread started, language read");
 
-    // The graphics driver loads on a thread of its own (asking whether GL can
-    // render on a thread makes and drops a first context) while Main.qml is
-    // read and compiled; this thread touches no GL until both are done.
-    std::unique_ptr<QThread> driver(QThread::create([] { QOpenGLContext::supportsThreadedOpenGL(); }));
-    driver->start();
     QQmlApplicationEngine engine;
     AppSetup::prepareEngine(engine, &storage);
     StartupMarks::mark("QML engine made");
     // Qt.exit() and Qt.quit() end the run (the engine connects them only for what it loads itself).
     QObject::connect(&engine, &QQmlEngine::exit, &app, &QCoreApplication::exit, Qt::QueuedConnection);
     QObject::connect(&engine, &QQmlEngine::quit, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    QQmlComponent component(&engine);
-    component.loadUrl(QUrl(u"qrc:/MarrowbyTrevanto/Main.qml"_s), QQmlComponent::Asynchronous);
-    if (component.isLoading()) {
-        QEventLoop loading;
-        QObject::connect(&component, &QQmlComponent::statusChanged, &loading, &QEventLoop::quit);
-        loading.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    StartupMarks::mark("main.qml compiled");
-    driver->wait();
-    StartupMarks::mark("graphics driver loaded");
-    std::unique_ptr<QObject> root(component.createWithInitialProperties(
+    std::unique_ptr<QObject> root = AppSetup::createBesideDriverLoad(
+        engine, QUrl(u"qrc:/MarrowbyTrevanto/Main.qml"_s),
         {{u"app"_s, QVariant::fromValue(rootApp)},
-         {u"startScreen"_s, AppSetup::startScreen(QCoreApplication::arguments())}}));
+         {u"startScreen"_s, AppSetup::startScreen(QCoreApplication::arguments())}});
     StartupMarks::mark("window and welcome screen made");
     auto *window = qobject_cast<QQuickWindow *>(root.get());
-    if (!window) {
-        qWarning().noquote() << component.errorString();
+    if (!window)
         return 1;
-    }
     AppSetup::reportFirstFrameIfAsked(window);
     StartupFrames::recordIfAsked(window);
     StartupMarks::markFirstFrame(window);
