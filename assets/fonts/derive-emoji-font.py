@@ -15,6 +15,8 @@ import sys
 
 from fontTools.ttLib import TTFont
 
+from fontfamily import rename_family
+
 FAMILY = "Marrowby Emoji"
 
 
@@ -25,10 +27,7 @@ def main(source, output):
         if table.isUnicode() and table.format in (4, 12):
             for selector in (0xFE0E, 0xFE0F):
                 table.cmap.setdefault(selector, zero_width)
-    names = {1: FAMILY, 4: FAMILY, 6: FAMILY.replace(" ", ""), 16: FAMILY}
-    for record in font["name"].names:
-        if record.nameID in names:
-            record.string = names[record.nameID]
+    rename_family(font, FAMILY)
     font.save(output)
 
 

@@ -15,6 +15,8 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
+from fontfamily import rename_family
+
 FAMILY = "Marrowby Icons"
 
 
@@ -38,10 +40,7 @@ def main(source, output, sources):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=wanted)
     subsetter.subset(font)
-    names = {1: FAMILY, 4: FAMILY, 6: FAMILY.replace(" ", ""), 16: FAMILY}
-    for record in font["name"].names:
-        if record.nameID in names:
-            record.string = names[record.nameID]
+    rename_family(font, FAMILY)
     font.save(output)
 
 
