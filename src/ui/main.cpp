@@ -10,7 +10,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -74,10 +74,10 @@ int main(int argc, char *argv[])
     GolfScoreApp *rootApp = GolfScoreApp::fromStorage(&storage, &app);
     StartupMarks::mark("store thread started, language read");
 
-    QQmlApplicationEngine engine;
+    QQmlEngine engine;
     AppSetup::prepareEngine(engine, &storage);
     StartupMarks::mark("QML engine made");
-    // Qt.exit() and Qt.quit() end the run (the engine connects them only for what it loads itself).
+    // Qt.exit() and Qt.quit() end the run.
     QObject::connect(&engine, &QQmlEngine::exit, &app, &QCoreApplication::exit, Qt::QueuedConnection);
     QObject::connect(&engine, &QQmlEngine::quit, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     std::unique_ptr<QObject> root = AppSetup::createBesideDriverLoad(

@@ -13,6 +13,7 @@
 #include <functional>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
