@@ -139,6 +139,7 @@ TestCase {
     function test_welcomeTitlePicturesMatchTheEffects() {
         const pair = createTemporaryObject(titlePair, window);
         tryVerify(() => pair.effects.status === Loader.Ready);
+        tryVerify(() => pair.pictures.settled); // the pictures decode on a thread
         compare(pair.effects.width, pair.pictures.width);
         waitForRendering(pair);
         const image = grabImage(pair);
