@@ -3,6 +3,7 @@
 #include "csvformat.h"
 #include "enginestorage.h"
 
+#include "storage/backupreader.h"
 #include "storage/historydatabase.h"
 #include "storage/storage.h"
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <atomic>
 
@@ -186,19 +188,41 @@ bool HistoryTransfer::restore(const QUrl &file)
     if (m_busy || !storage() || file.isEmpty())
         return false;
     setBusy(true);
-    storage()->run(
-        this, [path = localPath(file)](HistoryDatabase &db) { return db.backups().restoreFrom(path); },
-        [this](const HistoryBackups::Restored &restored) {
-            setBusy(false);
-            Outcome outcome = Failed;
-            switch (restored.problem) {
-            case HistoryBackups::Problem::None: outcome = Done; break;
-            case HistoryBackups::Problem::NotABackup: outcome = NotABackup; break;
-            case HistoryBackups::Problem::Damaged: outcome = Damaged; break;
-            case HistoryBackups::Problem::Newer: outcome = Newer; break;
-            case HistoryBackups::Problem::Failed: outcome = Failed; break;
+    // The picked file is read beside the store thread, its games into a file
+    // of our own; the store thread only takes them from there.
+    auto games = std::make_shared<QTemporaryDir>();
+    const QString gamesFile = games->filePath(u"games"_s);
+    storage()->runAside(
+        this,
+        [path = localPath(file), gamesFile, ready = games->isValid()](const std::atomic_bool &stop) {
+            if (!ready)
+                return BackupReader::Read{HistoryBackups::Problem::Failed, 0, 0, u"no temporary folder"_s};
+            return BackupReader::read(path, gamesFile, stop);
+        },
+        [this, games, gamesFile](const BackupReader::Read &read) {
+            if (read.problem != HistoryBackups::Problem::None) {
+                finishRestore(read.problem, 0);
+                return;
             }
-            Q_EMIT restoreFinished(outcome, restored.added);
+            storage()->run(
+                this, [gamesFile](HistoryDatabase &db) { return db.backups().addFrom(gamesFile); },
+                [this, games](const HistoryBackups::Restored &restored) {
+                    finishRestore(restored.problem, restored.added);
+                });
         });
     return true;
+}
+
+void HistoryTransfer::finishRestore(HistoryBackups::Problem problem, qint64 added)
+{
+    setBusy(false);
+    Outcome outcome = Failed;
+    switch (problem) {
+    case HistoryBackups::Problem::None: outcome = Done; break;
+    case HistoryBackups::Problem::NotABackup: outcome = NotABackup; break;
+    case HistoryBackups::Problem::Damaged: outcome = Damaged; break;
+    case HistoryBackups::Problem::Newer: outcome = Newer; break;
+    case HistoryBackups::Problem::Failed: outcome = Failed; break;
+    }
+    Q_EMIT restoreFinished(outcome, added);
 }

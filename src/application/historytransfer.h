@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/historybackups.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -72,6 +74,7 @@ private:
     void setBusy(bool busy);
     void exportStep();
     void finishExport(Outcome outcome, qint64 games);
+    void finishRestore(HistoryBackups::Problem problem, qint64 added);
 
     QPointer<Storage> m_storage; // the engine's when not set
     std::shared_ptr<Export> m_export;

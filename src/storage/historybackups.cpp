@@ -3,10 +3,10 @@
 #include "databasefile.h"
 #include "debuglog.h"
 #include "finishedgames.h"
-#include "migrations.h"
 #include "sqlconnection.h"
 
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +14,6 @@
 #include <QSqlQuery>
 #include <QTemporaryFile>
 
-#include <algorithm>
 #include <cstdio>
 
 #include <unistd.h>
@@ -26,14 +25,6 @@ namespace {
 QByteArray digest(const QString &text)
 {
     return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
-}
-
-bool hasSqliteHeader(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return file.read(16) == QByteArrayView("SQLite format 3\0", 16);
 }
 
 } // namespace
@@ -74,84 +65,52 @@ HistoryBackups::Written HistoryBackups::writeTo(const QString &path)
     return written;
 }
 
-HistoryBackups::Restored HistoryBackups::restoreFrom(const QString &path)
+HistoryBackups::Restored HistoryBackups::addFrom(const QString &gamesFile)
 {
     Restored restored;
-    const auto fail = [&restored](Problem problem, const QString &error) {
-        restored.problem = problem;
+    const auto fail = [&restored](const QString &error) {
+        restored.problem = Problem::Failed;
         restored.error = error;
+        restored.added = 0;
         qCWarning(lcHistory).noquote() << u"ERROR restoring history: "_s + error;
         return restored;
     };
-    if (!QFileInfo(path).isFile() || !hasSqliteHeader(path))
-        return fail(Problem::NotABackup, path + u" is not a database"_s);
     if (!m_file.isOpen() || m_file.isReadOnly())
-        return fail(Problem::Failed, u"the history cannot be written"_s);
-
-    // Read-only: its schema is read as it is, never brought up to date in place.
-    SqlConnection backup(u"backup-"_s + QString::number(quintptr(this), 16));
-    QString error;
-    if (!backup.open(path, u"QSQLITE_OPEN_READONLY"_s, &error))
-        return fail(Problem::Damaged, error);
-    const QVariant version = backup.value(u"PRAGMA user_version"_s, {}, &error);
-    if (!version.isValid())
-        return fail(backup.lastErrorWasDamage() ? Problem::Damaged : Problem::NotABackup, error);
-    if (version.toInt() > Migrations::current)
-        return fail(Problem::Newer, u"%1 is of version %2, newer than %3"_s.arg(path).arg(version.toInt())
-                                        .arg(Migrations::current));
-    QStringList problems;
-    if (!backup.run(u"PRAGMA quick_check"_s, {}, &error,
-                    [&problems](const QSqlQuery &query) { problems << query.value(0).toString(); }))
-        return fail(Problem::Damaged, error);
-    if (problems.value(0) != u"ok"_s) {
-        // The first finding, past the heading that names the database.
-        const QStringList lines = problems.value(0).split(u'\n', Qt::SkipEmptyParts);
-        const auto found = std::find_if(lines.begin(), lines.end(), [](const QString &line) { return !line.startsWith(u"***"_s); });
-        return fail(Problem::Damaged, u"quick check: "_s + (found != lines.end() ? *found : lines.value(0)));
-    }
-    if (backup.value(u"SELECT count(*) FROM pragma_table_info('games') WHERE name = 'text'"_s, {}, &error).toInt() == 0)
-        return fail(Problem::NotABackup, path + u" holds no games"_s);
+        return fail(u"the history cannot be written"_s);
+    QFile file(gamesFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    QDataStream in(&file);
 
     // The same stored text is the same game.
     QSet<QByteArray> held;
+    QString error;
     SqlConnection &live = m_file.connection();
     if (!live.run(u"BEGIN IMMEDIATE"_s, {}, &error))
-        return fail(Problem::Failed, error);
+        return fail(error);
     bool ok = live.run(u"SELECT text FROM games"_s, {}, &error,
                        [&held](const QSqlQuery &query) { held.insert(digest(query.value(0).toString())); });
-    // A batch at a time: a large backup does not fit in memory at once.
-    constexpr int batch = 500;
-    qint64 after = -1;
-    while (ok) {
-        QList<std::pair<qint64, QString>> rows;
-        ok = backup.run(u"SELECT id, text FROM games WHERE id > ? ORDER BY id LIMIT ?"_s, {after, batch}, &error,
-                        [&rows](const QSqlQuery &query) {
-                            rows.append({query.value(0).toLongLong(), query.value(1).toString()});
-                        });
-        if (!ok && backup.lastErrorWasDamage()) {
-            live.run(u"ROLLBACK"_s);
-            return fail(Problem::Damaged, error);
-        }
-        for (qsizetype i = 0; ok && i < rows.size(); ++i) {
-            const QString &text = rows.at(i).second;
-            if (held.contains(digest(text)))
-                continue;
-            ok = m_games.add(text, nullptr, &error);
-            held.insert(digest(text));
-            ++restored.added;
-        }
-        if (rows.size() < batch)
+    while (ok && !in.atEnd()) {
+        QString text;
+        in >> text;
+        ok = in.status() == QDataStream::Ok;
+        if (!ok) {
+            error = u"cannot read "_s + gamesFile;
             break;
-        after = rows.last().first;
+        }
+        if (held.contains(digest(text)))
+            continue;
+        ok = m_games.add(text, nullptr, &error);
+        held.insert(digest(text));
+        ++restored.added;
     }
     if (ok)
         ok = live.run(u"COMMIT"_s, {}, &error);
     if (!ok) {
         live.run(u"ROLLBACK"_s);
-        restored.added = 0;
-        return fail(Problem::Failed, error);
+        return fail(error);
     }
     restored.problem = Problem::None;
-    qCInfo(lcHistory).noquote() << u"Restored %1 games from %2"_s.arg(restored.added).arg(path);
+    qCInfo(lcHistory).noquote() << u"Restored %1 games"_s.arg(restored.added);
     return restored;
 }

@@ -6,7 +6,8 @@ class DatabaseFile;
 class FinishedGames;
 
 // Copies of the history the user keeps elsewhere: writing one while the
-// application runs, and taking back the games of one that the history lacks.
+// application runs, and taking back the games of one (read by BackupReader)
+// that the history lacks.
 class HistoryBackups
 {
 public:
@@ -34,10 +35,10 @@ public:
         qint64 added = 0;
         QString error;
     };
-    // Adds every stored text of the backup at `path` that the history does not
-    // hold yet, oldest first, in one transaction. The backup is only read, and
-    // nothing in the history changes unless the whole of it can be added.
-    Restored restoreFrom(const QString &path);
+    // Adds every game of `gamesFile` (written by BackupReader) that the
+    // history does not hold yet, in its order, in one transaction: nothing in
+    // the history changes unless the whole of it can be added.
+    Restored addFrom(const QString &gamesFile);
 
 private:
     DatabaseFile &m_file;

@@ -1,9 +1,21 @@
 #include "sqlconnection.h"
 
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <limits>
+
 using namespace Qt::StringLiterals;
+
+struct SqlConnection::Bounds
+{
+    QDeadlineTimer deadline;
+    const std::atomic_bool *stop = nullptr;
+};
 
 SqlConnection::SqlConnection(const QString &name) : m_name(name) {}
 
@@ -36,6 +48,41 @@ void SqlConnection::close()
         return;
     QSqlDatabase::database(m_name, false).close();
     QSqlDatabase::removeDatabase(m_name);
+    m_bounds.reset(); // only once no statement can call the progress handler
+}
+
+bool SqlConnection::guardAsOutsideFile(qint64 maxLength, QDeadlineTimer deadline, const std::atomic_bool *stop,
+                                       QString *error)
+{
+    const QVariant handle = QSqlDatabase::database(m_name, false).driver()->handle();
+    sqlite3 *db = handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0
+        ? *static_cast<sqlite3 *const *>(handle.constData())
+        : nullptr;
+    if (!m_open || !db) {
+        if (error)
+            *error = u"no SQLite connection"_s;
+        return false;
+    }
+    m_bounds = std::make_unique<Bounds>(Bounds{deadline, stop});
+    const bool configured = sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) == SQLITE_OK
+        && sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) == SQLITE_OK
+        && sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr) == SQLITE_OK
+        && sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr) == SQLITE_OK;
+    if (!configured) {
+        if (error)
+            *error = u"cannot guard the connection"_s;
+        return false;
+    }
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, int(std::clamp<qint64>(maxLength, 1, std::numeric_limits<int>::max())));
+    sqlite3_progress_handler(
+        db, 1000,
+        [](void *context) -> int {
+            const auto *bounds = static_cast<const Bounds *>(context);
+            return bounds->deadline.hasExpired() || (bounds->stop && bounds->stop->load()) ? 1 : 0;
+        },
+        m_bounds.get());
+    // Pages are read, never mapped; cells are checked as they are read.
+    return run(u"PRAGMA mmap_size = 0"_s, {}, error) && run(u"PRAGMA cell_size_check = ON"_s, {}, error);
 }
 
 bool SqlConnection::fail(const QSqlError &error, QString *text)

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <QDeadlineTimer>
+
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +43,13 @@ public:
     // The last failure was SQLite saying the file is no database or is damaged.
     bool lastErrorWasDamage() const { return m_lastErrorWasDamage; }
 
+    // For a file from outside, opened read-only: SQLite's advice for untrusted
+    // databases (no view, trigger or function of the file's schema trusted,
+    // defensive mode), no text or blob longer than `maxLength` bytes, and every
+    // statement stopped once `deadline` passes or `stop` is set.
+    bool guardAsOutsideFile(qint64 maxLength, QDeadlineTimer deadline, const std::atomic_bool *stop,
+                            QString *error);
+
     static bool isDamage(const QSqlError &error);
     static QString errorText(const QSqlError &error);
 
@@ -50,6 +60,8 @@ private:
     QString m_name;
     bool m_open = false;
     bool m_lastErrorWasDamage = false;
+    struct Bounds;
+    std::unique_ptr<Bounds> m_bounds; // read by SQLite's progress handler while a statement runs
     qint64 m_lastInsertId = 0;
     int m_rowsAffected = 0;
     std::map<QString, std::unique_ptr<QSqlQuery>> m_prepared;

@@ -23,6 +23,7 @@ Storage::Storage(const QString &folder, QObject *parent)
     m_worker->moveToThread(m_thread);
     m_database->setReplacedHandler([this] { deliver([this] { Q_EMIT historyReplaced(); }); });
     m_checks.setMaxThreadCount(1);
+    m_aside.setMaxThreadCount(1);
     m_database->setCheckRunner([this](const QString &path) {
         m_checks.start([this, path] {
             if (const QString problem = HistoryDatabase::quickCheck(path); !problem.isEmpty())
@@ -34,6 +35,8 @@ Storage::Storage(const QString &folder, QObject *parent)
 
 Storage::~Storage()
 {
+    m_closing = true; // a file being read from outside stops at its next step
+    m_aside.waitForDone();
     m_checks.waitForDone(); // a damage it finds is still dealt with below
     // Chores run in order, so this one comes after everything asked before.
     QMetaObject::invokeMethod(m_worker, [this] {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -72,6 +73,24 @@ public:
         });
     }
 
+    // Runs `work(stop)` on a thread of its own beside the store thread, for
+    // reading a file from outside without holding up the history; `stop` is
+    // set once this object is going. `done(result)` follows on this object's
+    // thread, and not at all once `context` is gone.
+    template<typename Work, typename Done>
+    void runAside(QObject *context, Work work, Done done)
+    {
+        using Result = std::invoke_result_t<Work &, const std::atomic_bool &>;
+        QPointer<QObject> guard(context);
+        m_aside.start([this, guard, work = std::move(work), done = std::move(done)]() mutable {
+            auto result = std::make_shared<Result>(work(m_closing));
+            deliver([guard, done, result] {
+                if (guard)
+                    done(*result);
+            });
+        });
+    }
+
     // Blocks until every chore asked for so far has run (tests, benchmarks).
     void wait();
 
@@ -89,4 +108,6 @@ private:
     QObject *m_worker; // lives on m_thread; chores are queued to it
     std::unique_ptr<HistoryDatabase> m_database; // used on m_thread only
     QThreadPool m_checks; // the database's quick check, beside the store thread
+    QThreadPool m_aside; // files from outside, read one at a time
+    std::atomic_bool m_closing = false;
 };

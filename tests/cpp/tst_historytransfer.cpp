@@ -252,8 +252,10 @@ private Q_SLOTS:
         QTest::newRow("into an empty history") << QStringList() << games.mid(0, 3) << games.mid(0, 3);
         QTest::newRow("overlapping") << games.mid(0, 3) << games.mid(1, 4) << games;
         QTest::newRow("the same history") << games << games << games;
-        QTest::newRow("unreadable texts are kept too")
-            << games.mid(0, 1) << QStringList{games.at(0), u"{broken"_s} << QStringList{games.at(0), u"{broken"_s};
+        // Only games are taken and counted.
+        QTest::newRow("texts that are no game are left out")
+            << QStringList() << QStringList{u"hello"_s, games.at(0), u"{\"players\":[]}"_s, u"{broken"_s}
+            << games.mid(0, 1);
     }
     void restoreAddsWhatIsMissing()
     {
@@ -281,7 +283,7 @@ private Q_SLOTS:
                 lines += player.games;
         });
         m_storage->wait();
-        QCOMPARE(lines, 2 * (expected.size() - expected.count(u"{broken"_s)));
+        QCOMPARE(lines, 2 * expected.size());
     }
 
     void restoreRefusesOtherFiles_data()
@@ -294,6 +296,12 @@ private Q_SLOTS:
         QTest::newRow("damaged backup") << u"damaged"_s << HistoryTransfer::Damaged;
         QTest::newRow("newer schema") << u"newer"_s << HistoryTransfer::Newer;
         QTest::newRow("missing file") << u"missing"_s << HistoryTransfer::NotABackup;
+        // Files made to stop or flood whoever reads them: refused, or read
+        // without running anything of theirs.
+        QTest::newRow("endless view") << u"endless view"_s << HistoryTransfer::NotABackup;
+        QTest::newRow("view of a huge text") << u"huge view"_s << HistoryTransfer::NotABackup;
+        QTest::newRow("huge text") << u"huge text"_s << HistoryTransfer::NotABackup;
+        QTest::newRow("no games, triggers") << u"triggers"_s << HistoryTransfer::Done;
     }
     void restoreRefusesOtherFiles()
     {
@@ -332,6 +340,23 @@ private Q_SLOTS:
         } else if (kind == u"newer"_s) {
             path = backupOf(someGames(2));
             QVERIFY(sql({u"PRAGMA user_version = 99"_s}));
+        } else if (kind == u"endless view"_s) {
+            QVERIFY(sql({u"PRAGMA user_version = 1"_s,
+                         u"CREATE VIEW games AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+                         "SELECT x AS id, 'x' || x AS text, 1 AS readable FROM c"_s}));
+        } else if (kind == u"huge view"_s) {
+            QVERIFY(sql({u"PRAGMA user_version = 1"_s,
+                         u"CREATE VIEW games AS SELECT 1 AS id, printf('%.*c', 2000000000, 'x') AS text"_s}));
+        } else if (kind == u"huge text"_s) {
+            QVERIFY(sql({u"CREATE TABLE games (id INTEGER PRIMARY KEY, text TEXT, readable INTEGER)"_s,
+                         u"INSERT INTO games (text) VALUES (printf('%.*c', 40000000, 'x'))"_s}));
+        } else if (kind == u"triggers"_s) {
+            // Were they run, every read would write, and a write would never end.
+            QVERIFY(sql({u"CREATE TABLE games (id INTEGER PRIMARY KEY, text TEXT, readable INTEGER)"_s,
+                         u"CREATE TABLE log (x)"_s,
+                         u"INSERT INTO games (text) VALUES ('hello'), ('{\"players\":[]}')"_s,
+                         u"CREATE TRIGGER flood AFTER INSERT ON log BEGIN INSERT INTO log SELECT x FROM log; END"_s,
+                         u"CREATE TRIGGER grow AFTER INSERT ON games BEGIN INSERT INTO games (text) SELECT text FROM games; END"_s}));
         }
         const QStringList history = someGames(2, 50);
         store(*m_storage, history);
@@ -341,11 +366,20 @@ private Q_SLOTS:
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }();
 
-        QCOMPARE(restore(path).first, outcome);
+        const auto [refused, added] = restore(path);
+        QCOMPARE(refused, outcome);
+        QCOMPARE(added, 0);
         QCOMPARE(stored(*m_storage), history);
         // The chosen file is only read.
         QFile file(path);
         QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), bytes);
+        // The store still serves: the next game is kept.
+        const QString next = someGames(1, 90).first();
+        bool saved = false;
+        m_storage->run([next, &saved](HistoryDatabase &db) { saved = db.games().append(next, 0).ok; });
+        m_storage->wait();
+        QVERIFY(saved);
+        QCOMPARE(stored(*m_storage), history + QStringList{next});
     }
 };
 
