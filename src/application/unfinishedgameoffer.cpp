@@ -2,6 +2,7 @@
 
 #include "enginestorage.h"
 #include "gamecontroller.h"
+#include "storage/debuglog.h"
 #include "storage/historydatabase.h"
 #include "storage/storage.h"
 #include "domain/playerlist.h"
@@ -52,6 +53,8 @@ void UnfinishedGameOffer::discard()
     if (!m_game)
         return;
     const qint64 key = m_game->key();
+    qCInfo(lcHistory).noquote() << u"Discarding the game in progress started at "_s
+                                       + m_game->startTime.toString(Qt::ISODate);
     m_game.reset();
     Q_EMIT changed();
     GameController::forgetGameInProgress(storage(), key);

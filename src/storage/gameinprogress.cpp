@@ -4,6 +4,7 @@
 #include "debuglog.h"
 #include "fileaside.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QSqlQuery>
 
@@ -27,8 +28,15 @@ bool GameInProgress::forget(qint64 started, QString *error)
 
 bool GameInProgress::save(qint64 started, const QString &text, QString *error)
 {
-    return opened(error)
-        && m_file.connection().run(u"INSERT OR REPLACE INTO unfinished_game (id, started, text) VALUES (1, ?, ?)"_s,
+    if (!opened(error))
+        return false;
+    // Another game's place is only ever taken after the user was asked; should
+    // it happen all the same, the log tells.
+    const QVariant kept = m_file.connection().value(u"SELECT started FROM unfinished_game WHERE started <> ?"_s, {started});
+    if (kept.isValid())
+        qCWarning(lcHistory).noquote() << u"Replacing the game in progress started at %1"_s.arg(
+            QDateTime::fromMSecsSinceEpoch(kept.toLongLong()).toString(Qt::ISODate));
+    return m_file.connection().run(u"INSERT OR REPLACE INTO unfinished_game (id, started, text) VALUES (1, ?, ?)"_s,
                                    {started, text}, error);
 }
 

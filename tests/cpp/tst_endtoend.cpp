@@ -1,3 +1,4 @@
+#include "application/historyformat.h"
 #include "ui/appsetup.h"
 #include "ui/golfscoreapp.h"
 #include "storage/historydatabase.h"
@@ -483,6 +484,12 @@ private Q_SLOTS:
         QTRY_VERIFY(onScreen(u"winnerScreen"_s));
         QGuiApplication::clipboard()->clear();
         STEP(click(u"shareButton"_s, screen()));
+        // The picture is dated as the game was stored, whenever Share is pressed.
+        const QString stored = GameRecord::fromText(storedGames().value(0)).date;
+        QCOMPARE(screen()->property("date").toString(), stored);
+        QObject *share = screen()->property("share").value<QObject *>();
+        QCOMPARE(share->property("result").toMap().value(u"date"_s).toString(),
+                 HistoryFormatter().formatDate(stored, u"en"_s));
         STEP(click(u"copyPictureItem"_s));
         QTRY_VERIFY(!QGuiApplication::clipboard()->image().isNull());
         QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(1080, 1350));
@@ -1130,6 +1137,49 @@ private Q_SLOTS:
             QCOMPARE(stack()->property("depth").toInt(), 2); // back leads to the welcome screen
         }
         QCOMPARE(keptGame().has_value(), gameKept);
+    }
+
+    // The history a launcher opens over the welcome screen shows a kept game
+    // and asks about it before a new one: Cancel keeps it, the red button
+    // starts anew; Resume takes it up again.
+    void keptGameFromTheHistory_data()
+    {
+        QTest::addColumn<bool>("resume");
+        QTest::newRow("new game") << false;
+        QTest::newRow("resume") << true;
+    }
+    void keptGameFromTheHistory()
+    {
+        QFETCH(bool, resume);
+        previousHandler = qInstallMessageHandler(captureMessage);
+        QDir folder(Storage::defaultFolder());
+        folder.removeRecursively();
+        QVERIFY(PreferenceStore(folder.filePath(u"preferences.ini"_s)).setString(u"app_language"_s, u"en"_s));
+        STEP(keepGameInProgress());
+        STEP(start({u"--history"_s}));
+        STEP(waitForHistory());
+        QQuickItem *history = screen();
+        QTRY_VERIFY(item(u"resumeCard"_s, history));
+        QTRY_VERIFY(item(u"resumeCard"_s, history)->isVisible());
+        QCOMPARE(item(u"resumeNames"_s, history)->property("text").toString(), u"Ann, Bob"_s);
+        if (resume) {
+            STEP(click(u"resumeButton"_s, history));
+            QTRY_VERIFY(onScreen(u"gameScreen"_s));
+            QCOMPARE(screen()->property("engine").value<QObject *>()->property("totalShots").toInt(), 1);
+            QVERIFY(keptGame());
+            return;
+        }
+        STEP(click(u"newGameButton"_s, history));
+        QTRY_VERIFY(item(u"discardCancelButton"_s));
+        STEP(click(u"discardCancelButton"_s));
+        QTRY_VERIFY(!item(u"discardCancelButton"_s));
+        QVERIFY(onScreen(u"historyScreen"_s));
+        QVERIFY(keptGame());
+        STEP(click(u"newGameButton"_s, history));
+        STEP(click(u"discardConfirmButton"_s));
+        QTRY_VERIFY(onScreen(u"setupScreen"_s));
+        QVERIFY(!keptGame());
+        QCOMPARE(capturedLog.filter(u"Discarding the game in progress"_s).size(), 1);
     }
 
     void discardOffered()

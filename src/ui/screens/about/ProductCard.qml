@@ -82,7 +82,7 @@ Item {
                 id: versionText
                 anchors.centerIn: parent
                 objectName: "productVersion"
-                text: "v1.0"
+                text: AboutInfo.version
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 textFormat: Text.PlainText

@@ -32,7 +32,8 @@ Page {
     // The abandon question answered "leave": the shell pops this screen.
     signal leaveRequested
     // The end of play; the shell replaces this screen.
-    signal winnerDecided(bool wonInPlayoff, Player playoffWinner)
+    // `date`: the saved game's, as stored ("dd/MM/yyyy HH:mm").
+    signal winnerDecided(bool wonInPlayoff, Player playoffWinner, string date)
     signal playoffRequired(var tiedPlayers, int playoffRound, var startTime, int regularTotalRounds)
 
     // Regular play in greens, playoff play in deep oranges.
@@ -125,7 +126,8 @@ Page {
             const dialog = fairPlayComponent.createObject(root.Overlay.overlay) as FairPlayDialog;
             root._showDialog(dialog);
         }
-        onWinnerDecided: (wonInPlayoff, playoffWinner) => root.winnerDecided(wonInPlayoff, playoffWinner)
+        onWinnerDecided: (wonInPlayoff, playoffWinner) => root.winnerDecided(wonInPlayoff, playoffWinner,
+                                                                             game.finishedDate)
         onPlayoffRequired: (tied, round, start, regular) => root.playoffRequired(tied, round, start, regular)
     }
     // Which grid shows and which leaderboard row is open: the screen's own, beside the rules.

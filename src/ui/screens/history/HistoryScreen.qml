@@ -20,6 +20,19 @@ Page {
     signal aboutRequested
     // The shell pushes the statistics screen on top of this one.
     signal statisticsRequested
+    // Take up the kept game again; the shell reads it from `keptGame`.
+    signal resumeRequested
+
+    // A game an earlier run left unfinished (a launcher can open this screen
+    // first): shown above the cards, and asked about before a new game.
+    readonly property UnfinishedGameOffer keptGame: kept.offer
+    KeptGameQuestion {
+        id: kept
+        focusReturn: FocusReturn {
+            screen: root
+            fallback: collapsingHeader.newGameButton
+        }
+    }
 
     property real _headerFade: 0
     property real _pulseAnim: 0.97
@@ -162,7 +175,10 @@ Page {
         id: games
     }
 
-    Component.onCompleted: root._loadHistory()
+    Component.onCompleted: {
+        root._loadHistory();
+        kept.offer.load();
+    }
 
     NumberAnimation {
         id: _headerController
@@ -204,6 +220,7 @@ Page {
     }
 
     readonly property int _expandedHeight: 170
+    readonly property int _keptCardSpace: keptCard.item ? keptCard.implicitHeight + 12 : 0
     readonly property int _collapsedHeight: 80
 
     // Drawn over the list, yet first in the keyboard's Tab order.
@@ -218,7 +235,7 @@ Page {
         count: games.count
         fade: root._headerFade
         pulse: root._pulseAnim
-        onNewGameRequested: root.newGameRequested()
+        onNewGameRequested: kept.beforeNewGame(() => root.newGameRequested())
         onStatisticsRequested: root.statisticsRequested()
         onAboutRequested: root.aboutRequested()
         onExportRequested: fileActions.exportCsv()
@@ -256,6 +273,43 @@ Page {
         share.open(anchor);
     }
 
+    // The kept game's card, in the room the list leaves above the first game
+    // card; it scrolls with them, under the header.
+    Loader {
+        id: keptCard
+        // Above the list and what stands in for it, below the header; first after the header for Tab.
+        z: 0.5
+        x: 16
+        y: root._expandedHeight + 12 - collapsingHeader.scrolled
+        width: list.width - 32
+        // Made from its file: this screen is built asynchronously, and a
+        // component of its own could only be made while it is.
+        function follow() {
+            if (!kept.offer.available)
+                keptCard.source = "";
+            else if (!keptCard.item)
+                keptCard.setSource("../welcome/ResumeCard.qml", { offer: kept.offer, color: Theme.primaryDark });
+        }
+        Connections {
+            target: kept.offer
+            function onChanged() {
+                keptCard.follow();
+            }
+        }
+        Connections {
+            target: keptCard.item
+            ignoreUnknownSignals: true
+            function onResumeRequested() {
+                root.resumeRequested();
+            }
+            function onDiscardRequested() {
+                kept.askDiscard();
+            }
+        }
+        // Shown from the top, under the expanded header.
+        onLoaded: list.contentY = list.originY - list.topMargin
+    }
+
     ListView {
         id: list
         objectName: "historyList"
@@ -265,7 +319,7 @@ Page {
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         // Room for the expanded header above the first card; 28 below the last (14 of them the card's own).
-        topMargin: root._expandedHeight + 12
+        topMargin: root._expandedHeight + 12 + root._keptCardSpace
         bottomMargin: 14
         // Beside the cards below the header, never under it.
         ScrollBar.vertical: ScrollBar {

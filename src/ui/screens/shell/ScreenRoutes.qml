@@ -94,12 +94,13 @@ QtObject {
                     routes.stack.pop();
             }
             // Only the screen on show moves the stack: one being left moves nothing.
-            onWinnerDecided: (won, winner) => {
+            onWinnerDecided: (won, winner, date) => {
                 if (routes.stack.currentItem === game)
                     routes.stack.replace(routes.winner, {
                         players: game.players,
                         wonInPlayoff: won,
-                        playoffWinner: winner
+                        playoffWinner: winner,
+                        date: date
                     });
             }
             onPlayoffRequired: (tied, round, start, regular) => {
@@ -146,6 +147,7 @@ QtObject {
             onNewGameRequested: routes.stack.replace(null, routes.setup)
             onAboutRequested: routes.stack.push(routes.info)
             onStatisticsRequested: routes.stack.push(routes.statistics)
+            onResumeRequested: routes.resumeGame(history.keptGame)
             // Made by openHistory, not by the stack, so the stack does not delete it.
             StackView.onRemoved: history.destroy()
         }

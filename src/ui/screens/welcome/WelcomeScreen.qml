@@ -22,30 +22,21 @@ Page {
     // Take up the offered game again; the shell reads it from `offer`.
     signal resumeRequested
 
-    readonly property alias offer: offer
+    readonly property UnfinishedGameOffer offer: kept.offer
     // The game kept from an earlier run, read once the first frame is out.
-    UnfinishedGameOffer { id: offer }
+    KeptGameQuestion {
+        id: kept
+        focusReturn: focusReturn
+    }
     Connections {
         target: root.Window.window
         enabled: !root._offerAsked
         function onFrameSwapped() {
             root._offerAsked = true;
-            offer.load();
+            kept.offer.load();
         }
     }
     property bool _offerAsked: false
-    // START pressed before the read answered: answered once it has.
-    property bool _startPending: false
-    Connections {
-        target: offer
-        enabled: root._startPending
-        function onChanged() {
-            if (offer.loaded) {
-                root._startPending = false;
-                root._start();
-            }
-        }
-    }
 
     // START pressed, or asked for from outside (a launcher's action).
     function requestStart() {
@@ -54,37 +45,10 @@ Page {
 
     // A new game would take the kept one's place: ask first.
     function _start() {
-        if (!offer.loaded) {
-            root._startPending = true;
-            return;
-        }
-        if (!offer.available) {
-            root.startRequested();
-            return;
-        }
-        root._ask(true, () => {
-            offer.discard();
-            root.startRequested();
-        });
+        kept.beforeNewGame(() => root.startRequested());
     }
     function _discard() {
-        root._ask(false, () => offer.discard());
-    }
-    function _ask(startingNew: bool, then: var) {
-        focusReturn.remember();
-        const dialog = Qt.createComponent("DiscardDialog.qml").createObject(root.Overlay.overlay, {
-            startingNew: startingNew
-        }) as DiscardDialog;
-        dialog.answered.connect(discard => {
-            if (discard)
-                then();
-            // The card's buttons go with a discarded game.
-            if (!offer.available)
-                focusReturn.forget();
-            focusReturn.giveBack();
-        });
-        dialog.closed.connect(dialog, dialog.destroy);
-        dialog.open();
+        kept.askDiscard();
     }
     FocusReturn {
         id: focusReturn
@@ -135,7 +99,7 @@ Page {
             easing.type: Easing.OutCubic
         }
         function follow() {
-            if (!offer.available)
+            if (!root.offer.available)
                 resumeCard.source = "";
             else if (!resumeCard.item)
                 resumeCard.setSource("ResumeCard.qml", { offer: root.offer });
@@ -143,7 +107,7 @@ Page {
         onLoaded: resumeCardFade.restart()
         Component.onCompleted: resumeCard.follow()
         Connections {
-            target: offer
+            target: root.offer
             function onChanged() {
                 resumeCard.follow();
             }

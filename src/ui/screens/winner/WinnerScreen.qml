@@ -15,6 +15,8 @@ Page {
     property bool wonInPlayoff: false
     // Given exactly when wonInPlayoff is true.
     property Player playoffWinner: null
+    // The saved game's date, as stored ("dd/MM/yyyy HH:mm"): what Share shows.
+    property string date: ""
 
     // Not drawn: the name screen readers give the screen (fixed English, as on the badge).
     title: "WINNER"
@@ -262,8 +264,8 @@ Page {
             winner: winner ? winner.name : "",
             scoreText: qsTrId("score_label") + " : " + board.formatScore(winner ? winner.score : 0),
             playoffTag: root.wonInPlayoff ? "Won in the playoff" : "",
-            // Saved a moment ago: now is the game's date.
-            date: HistoryFormat.formatDate(Qt.formatDateTime(new Date(), "dd/MM/yyyy HH:mm"), Qt.uiLanguage),
+            date: HistoryFormat.formatDate(root.date || Qt.formatDateTime(new Date(), "dd/MM/yyyy HH:mm"),
+                                           Qt.uiLanguage),
             holes: HistoryFormat.holeCountText(winner ? winner.shots : 0, qsTrId("hole_col"), qsTrId("holes_col")),
             places: places
         };
