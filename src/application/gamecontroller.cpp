@@ -129,6 +129,9 @@ void GameController::keepProgress(const UnfinishedGame &game)
 
 void GameController::saveGame(const GameRecord &record)
 {
+    // Before the winner is announced: the winner screen shares this date.
+    m_finishedDate = record.date;
+    Q_EMIT finishedDateChanged();
     const PlayerList *players = m_engine->players();
     const QStringList names = players ? players->names() : QStringList();
     const int rounds = record.totalRounds;

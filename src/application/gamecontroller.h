@@ -21,11 +21,14 @@ class GameController : public QObject
     QML_ELEMENT
     // The engine of this screen; an inert one until start().
     Q_PROPERTY(GameEngine *engine READ engine NOTIFY engineChanged)
+    // The date of the finished game as saved ("dd/MM/yyyy HH:mm"); empty before the end.
+    Q_PROPERTY(QString finishedDate READ finishedDate NOTIFY finishedDateChanged)
 
 public:
     explicit GameController(QObject *parent = nullptr);
 
     GameEngine *engine() const { return m_engine; }
+    QString finishedDate() const { return m_finishedDate; }
 
     // Makes the engine for `start` without starting it, for a caller that
     // watches it first. Once; later calls (and start()s) do nothing.
@@ -53,6 +56,7 @@ public:
 
 Q_SIGNALS:
     void engineChanged();
+    void finishedDateChanged();
     // The engine's, for the screen.
     void scoreAnimationRequested(int points);
     void fairPlayCheckDue();
@@ -71,4 +75,5 @@ private:
     QPointer<Storage> m_storage; // the engine's when not set
     int m_turnDelayMs = GameEngine::defaultTurnDelayMs;
     std::function<QDateTime()> m_clock;
+    QString m_finishedDate;
 };
