@@ -4,6 +4,8 @@
 #include "desktopurlopener.h"
 #include "application/aboutlinks.h"
 
+#include <QVersionNumber>
+
 AboutInfo::AboutInfo(QObject *parent)
     : QObject(parent)
     , m_desktopOpener(new DesktopUrlOpener(this))
@@ -12,6 +14,12 @@ AboutInfo::AboutInfo(QObject *parent)
 
 QString AboutInfo::authorName() const { return QStringLiteral(MT_AUTHOR_NAME); }
 QString AboutInfo::copyright() const { return QStringLiteral(MT_COPYRIGHT); }
+
+QString AboutInfo::version() const
+{
+    const QVersionNumber number = QVersionNumber::fromString(QStringLiteral(MT_VERSION));
+    return QStringLiteral("v%1.%2").arg(number.majorVersion()).arg(number.minorVersion());
+}
 QString AboutInfo::authorInitials() const { return QStringLiteral(MT_AUTHOR_INITIALS); }
 QString AboutInfo::contactAddress() const { return QStringLiteral(MT_CONTACT_EMAIL); }
 QString AboutInfo::donationHost() const { return QStringLiteral(MT_DONATION_HOST); }

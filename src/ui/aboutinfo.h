@@ -20,6 +20,8 @@ class AboutInfo : public QObject
     Q_PROPERTY(QString donationButtonId READ donationButtonId CONSTANT)
     // A product setting, the same line in every language.
     Q_PROPERTY(QString copyright READ copyright CONSTANT)
+    // The version as the product card states it: "v1.0" for 1.0.0.
+    Q_PROPERTY(QString version READ version CONSTANT)
     // Setting null goes back to the desktop's opener.
     Q_PROPERTY(UrlOpener *urlOpener READ urlOpener WRITE setUrlOpener NOTIFY urlOpenerChanged)
 
@@ -32,6 +34,7 @@ public:
     QString donationHost() const;
     QString donationButtonId() const;
     QString copyright() const;
+    QString version() const;
 
     UrlOpener *urlOpener() const;
     void setUrlOpener(UrlOpener *opener);

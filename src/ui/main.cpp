@@ -15,6 +15,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 
@@ -25,16 +27,45 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// --help and --version answer without opening a window, so they work without a display.
+// Qt's own start-up options, which pass through to the window: those that
+// take the next argument as their value, and those that stand alone.
+constexpr const char *qtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                               "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                               "display", "geometry", "name", "title", "style"};
+constexpr const char *qtFlags[] = {"reverse", "nograb", "dograb", "sync"};
+
+bool oneOf(const char *name, auto &names)
+{
+    return std::any_of(std::begin(names), std::end(names), [name](const char *option) { return qstrcmp(name, option) == 0; });
+}
+
+// Whether the command line holds only what starts the window: our launcher
+// options and Qt's own. Anything else (help, the version, an unknown option
+// or a stray argument) goes to the parser.
+bool onlyStartOptions(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *arg = argv[i];
+        if (qstrcmp(arg, "--new-game") == 0 || qstrcmp(arg, "--history") == 0)
+            continue;
+        if (arg[0] != '-' || arg[1] == '\0')
+            return false;
+        const char *name = arg + (arg[1] == '-' ? 2 : 1); // Qt takes -platform and --platform alike
+        if (oneOf(name, qtOptionsWithValue) && i + 1 < argc)
+            ++i;
+        else if (!oneOf(name, qtFlags) && qstrncmp(name, "qmljsdebugger=", 14) != 0)
+            return false;
+    }
+    return true;
+}
+
+// --help, --version and a command line that cannot be understood are answered
+// without opening a window, so they work without a display. An unknown option
+// or argument ends the run with status 2, as other command-line programs do.
 void answerCommandLine(int argc, char *argv[])
 {
-    // Only a request for help or the version pays for a parser on the start-up path.
-    static const char *const answered[] = {"-h", "-?", "--help", "--help-all", "-v", "--version"};
-    const bool asked = std::any_of(argv + 1, argv + argc, [](const char *arg) {
-        return std::any_of(std::begin(answered), std::end(answered),
-                           [arg](const char *option) { return qstrcmp(arg, option) == 0; });
-    });
-    if (!asked)
+    // Only an unusual command line pays for a parser on the start-up path.
+    if (onlyStartOptions(argc, argv))
         return;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"marrowby-trevanto"_s);
@@ -46,12 +77,33 @@ void answerCommandLine(int argc, char *argv[])
     parser.addOption({u"new-game"_s, u"Open on the setup of a new game (asking first when a game in progress is kept)."_s});
     parser.addOption({u"history"_s, u"Open on the history of finished games."_s});
     // Qt's own options (-platform, -style, …) pass through to the window.
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
-    parser.parse(QCoreApplication::arguments());
-    if (parser.isSet(u"help"_s))
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const char *name : qtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), {}, u"value"_s);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : qtFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    QCommandLineOption debugger(u"qmljsdebugger"_s, {}, u"value"_s);
+    debugger.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(debugger);
+    QString problem;
+    if (!parser.parse(QCoreApplication::arguments()))
+        problem = parser.errorText();
+    else if (parser.isSet(u"help"_s))
         parser.showHelp(0);
-    if (parser.isSet(u"version"_s))
+    else if (parser.isSet(u"version"_s))
         parser.showVersion();
+    else if (!parser.positionalArguments().isEmpty())
+        problem = u"Unexpected argument '%1'."_s.arg(parser.positionalArguments().first());
+    if (problem.isEmpty())
+        return;
+    std::fprintf(stderr, "%s\n%s\n", qPrintable(problem), "Try 'marrowby-trevanto --help' for the options.");
+    std::exit(2);
 }
 
 } // namespace
