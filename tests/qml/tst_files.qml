@@ -297,5 +297,19 @@ Item {
             keyClick(Qt.Key_Escape);
             tryCompare(menu, "visible", false);
         }
+
+        // The notice after Copy picture stands above "Back to the Clubhouse".
+        function test_noticeLeavesTheClubhouseButtonVisible() {
+            const screen = winner("fr");
+            screen.shareResult();
+            screen.share.menu.close();
+            screen.share.copyPicture();
+            const toast = screen.share.toast;
+            tryCompare(toast, "opened", true);
+            const notice = rectOf(toast.contentItem);
+            const button = rectOf(findChild(screen, "clubhouseButton"));
+            verify(notice.y + toast.contentItem.height + toast.bottomPadding <= button.y,
+                   "notice " + JSON.stringify(notice) + " button " + JSON.stringify(button));
+        }
     }
 }

@@ -12,6 +12,8 @@ Item {
     readonly property alias menu: menu
     readonly property alias toast: toast
     readonly property alias saveDialog: saveDialog
+    // A control the notice must leave visible (it stands above it).
+    property alias keepClear: toast.keepClear
 
     // Opens the menu under `anchor`, where the focus goes back afterwards.
     function open(anchor: Item) {

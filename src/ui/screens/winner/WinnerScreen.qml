@@ -216,6 +216,7 @@ Page {
         }
 
         ClubhouseButton {
+            id: clubhouseButton
             Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.rightMargin: 24
@@ -247,6 +248,7 @@ Page {
     }
     ShareResult {
         id: share
+        keepClear: clubhouseButton
     }
     readonly property alias share: share
 
