@@ -466,8 +466,9 @@ Spielen Sie Ihren besten Schlag — möge der Beste gewinnen!</translation>
         <translation>Bild in die Zwischenablage kopiert</translation>
     </message>
     <message id="share_saved">
-        <source>Picture saved</source>
-        <translation>Bild gespeichert</translation>
+        <source>Picture saved as %1</source>
+        <extracomment>%1: the file's name</extracomment>
+        <translation>Bild gespeichert als %1</translation>
     </message>
     <message id="share_failed">
         <source>The picture could not be saved</source>
@@ -490,8 +491,9 @@ Spielen Sie Ihren besten Schlag — möge der Beste gewinnen!</translation>
         <translation>Verlauf wird exportiert…</translation>
     </message>
     <message id="export_done">
-        <source>History exported: %1</source>
-        <translation>Verlauf exportiert: %1</translation>
+        <source>History exported to %1 (%2)</source>
+        <extracomment>%1: the file's name; %2: a number of games</extracomment>
+        <translation>Verlauf exportiert nach %1 (%2)</translation>
     </message>
     <message id="export_cancelled">
         <source>Export cancelled</source>
@@ -510,8 +512,9 @@ Spielen Sie Ihren besten Schlag — möge der Beste gewinnen!</translation>
         <translation>Verlauf sichern</translation>
     </message>
     <message id="backup_done">
-        <source>History backed up</source>
-        <translation>Verlauf gesichert</translation>
+        <source>History backed up to %1</source>
+        <extracomment>%1: the file's name</extracomment>
+        <translation>Verlauf gesichert in %1</translation>
     </message>
     <message id="backup_failed">
         <source>The backup could not be written</source>
@@ -548,6 +551,61 @@ Spielen Sie Ihren besten Schlag — möge der Beste gewinnen!</translation>
     <message id="restore_failed">
         <source>The games could not be added. Nothing was changed.</source>
         <translation>Die Partien konnten nicht hinzugefügt werden. Nichts wurde geändert.</translation>
+    </message>
+    <message id="export_csv_title">
+        <source>Export the history as CSV</source>
+        <extracomment>Title of the file dialog</extracomment>
+        <translation>Verlauf als CSV exportieren</translation>
+    </message>
+    <message id="backup_title">
+        <source>Back up the history</source>
+        <extracomment>Title of the file dialog</extracomment>
+        <translation>Verlauf sichern</translation>
+    </message>
+    <message id="restore_title">
+        <source>Restore games from a backup</source>
+        <extracomment>Title of the file dialog</extracomment>
+        <translation>Partien aus einer Sicherung wiederherstellen</translation>
+    </message>
+    <message id="share_save_title">
+        <source>Save the result picture</source>
+        <extracomment>Title of the file dialog</extracomment>
+        <translation>Ergebnisbild speichern</translation>
+    </message>
+    <message id="open_file">
+        <source>Open</source>
+        <extracomment>A file dialog's button that opens the chosen file</extracomment>
+        <translation>Öffnen</translation>
+    </message>
+    <message id="file_name">
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message id="parent_folder">
+        <source>Parent folder</source>
+        <translation>Übergeordneter Ordner</translation>
+    </message>
+    <message id="folder_empty">
+        <source>No file of this type here</source>
+        <translation>Keine Datei dieses Typs hier</translation>
+    </message>
+    <message id="folder_item">
+        <source>%1, folder</source>
+        <extracomment>A folder in a file list, as a screen reader reads it</extracomment>
+        <translation>%1, Ordner</translation>
+    </message>
+    <message id="replace_title">
+        <source>Replace the file?</source>
+        <translation>Datei ersetzen?</translation>
+    </message>
+    <message id="replace_body">
+        <source>A file named “%1” is already in this folder. Replacing it overwrites what it holds.</source>
+        <extracomment>%1: the file's name</extracomment>
+        <translation>Eine Datei namens „%1“ liegt bereits in diesem Ordner. Beim Ersetzen wird ihr Inhalt überschrieben.</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
     </message>
 </context>
 </TS>

@@ -466,8 +466,9 @@ Play your best shot — may the best player win!</translation>
         <translation>Picture copied to the clipboard</translation>
     </message>
     <message id="share_saved">
-        <source>Picture saved</source>
-        <translation>Picture saved</translation>
+        <source>Picture saved as %1</source>
+        <extracomment>%1: the file's name</extracomment>
+        <translation>Picture saved as %1</translation>
     </message>
     <message id="share_failed">
         <source>The picture could not be saved</source>
@@ -490,8 +491,9 @@ Play your best shot — may the best player win!</translation>
         <translation>Exporting the history…</translation>
     </message>
     <message id="export_done">
-        <source>History exported: %1</source>
-        <translation>History exported: %1</translation>
+        <source>History exported to %1 (%2)</source>
+        <extracomment>%1: the file's name; %2: a number of games</extracomment>
+        <translation>History exported to %1 (%2)</translation>
     </message>
     <message id="export_cancelled">
         <source>Export cancelled</source>
@@ -510,8 +512,9 @@ Play your best shot — may the best player win!</translation>
         <translation>Back up history</translation>
     </message>
     <message id="backup_done">
-        <source>History backed up</source>
-        <translation>History backed up</translation>
+        <source>History backed up to %1</source>
+        <extracomment>%1: the file's name</extracomment>
+        <translation>History backed up to %1</translation>
     </message>
     <message id="backup_failed">
         <source>The backup could not be written</source>
@@ -548,6 +551,61 @@ Play your best shot — may the best player win!</translation>
     <message id="restore_failed">
         <source>The games could not be added. Nothing was changed.</source>
         <translation>The games could not be added. Nothing was changed.</translation>
+    </message>
+    <message id="export_csv_title">
+        <source>Export the history as CSV</source>
+        <extracomment>Title of the file dialog</extracomment>
+        <translation>Export the history as CSV</translation>
+    </message>
+    <message id="backup_title">
+        <source>Back up the history</source>
+        <extracomment>Title of the file dialog</extracomment>
+        <translation>Back up the history</translation>
+    </message>
+    <message id="restore_title">
+        <source>Restore games from a backup</source>
+        <extracomment>Title of the file dialog</extracomment>
+        <translation>Restore games from a backup</translation>
+    </message>
+    <message id="share_save_title">
+        <source>Save the result picture</source>
+        <extracomment>Title of the file dialog</extracomment>
+        <translation>Save the result picture</translation>
+    </message>
+    <message id="open_file">
+        <source>Open</source>
+        <extracomment>A file dialog's button that opens the chosen file</extracomment>
+        <translation>Open</translation>
+    </message>
+    <message id="file_name">
+        <source>File name</source>
+        <translation>File name</translation>
+    </message>
+    <message id="parent_folder">
+        <source>Parent folder</source>
+        <translation>Parent folder</translation>
+    </message>
+    <message id="folder_empty">
+        <source>No file of this type here</source>
+        <translation>No file of this type here</translation>
+    </message>
+    <message id="folder_item">
+        <source>%1, folder</source>
+        <extracomment>A folder in a file list, as a screen reader reads it</extracomment>
+        <translation>%1, folder</translation>
+    </message>
+    <message id="replace_title">
+        <source>Replace the file?</source>
+        <translation>Replace the file?</translation>
+    </message>
+    <message id="replace_body">
+        <source>A file named “%1” is already in this folder. Replacing it overwrites what it holds.</source>
+        <extracomment>%1: the file's name</extracomment>
+        <translation>A file named “%1” is already in this folder. Replacing it overwrites what it holds.</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>Replace</translation>
     </message>
 </context>
 </TS>

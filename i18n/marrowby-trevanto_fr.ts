@@ -466,8 +466,9 @@ Jouez votre meilleur coup — que le meilleur gagne !</translation>
         <translation>Image copiée dans le presse-papiers</translation>
     </message>
     <message id="share_saved">
-        <source>Picture saved</source>
-        <translation>Image enregistrée</translation>
+        <source>Picture saved as %1</source>
+        <extracomment>%1: the file's name</extracomment>
+        <translation>Image enregistrée sous %1</translation>
     </message>
     <message id="share_failed">
         <source>The picture could not be saved</source>
@@ -490,8 +491,9 @@ Jouez votre meilleur coup — que le meilleur gagne !</translation>
         <translation>Export de l'historique…</translation>
     </message>
     <message id="export_done">
-        <source>History exported: %1</source>
-        <translation>Historique exporté : %1</translation>
+        <source>History exported to %1 (%2)</source>
+        <extracomment>%1: the file's name; %2: a number of games</extracomment>
+        <translation>Historique exporté dans %1 (%2)</translation>
     </message>
     <message id="export_cancelled">
         <source>Export cancelled</source>
@@ -510,8 +512,9 @@ Jouez votre meilleur coup — que le meilleur gagne !</translation>
         <translation>Sauvegarder l'historique</translation>
     </message>
     <message id="backup_done">
-        <source>History backed up</source>
-        <translation>Historique sauvegardé</translation>
+        <source>History backed up to %1</source>
+        <extracomment>%1: the file's name</extracomment>
+        <translation>Historique sauvegardé dans %1</translation>
     </message>
     <message id="backup_failed">
         <source>The backup could not be written</source>
@@ -548,6 +551,61 @@ Jouez votre meilleur coup — que le meilleur gagne !</translation>
     <message id="restore_failed">
         <source>The games could not be added. Nothing was changed.</source>
         <translation>Les parties n'ont pas pu être ajoutées. Rien n'a été modifié.</translation>
+    </message>
+    <message id="export_csv_title">
+        <source>Export the history as CSV</source>
+        <extracomment>Title of the file dialog</extracomment>
+        <translation>Exporter l'historique en CSV</translation>
+    </message>
+    <message id="backup_title">
+        <source>Back up the history</source>
+        <extracomment>Title of the file dialog</extracomment>
+        <translation>Sauvegarder l'historique</translation>
+    </message>
+    <message id="restore_title">
+        <source>Restore games from a backup</source>
+        <extracomment>Title of the file dialog</extracomment>
+        <translation>Restaurer des parties depuis une sauvegarde</translation>
+    </message>
+    <message id="share_save_title">
+        <source>Save the result picture</source>
+        <extracomment>Title of the file dialog</extracomment>
+        <translation>Enregistrer l'image du résultat</translation>
+    </message>
+    <message id="open_file">
+        <source>Open</source>
+        <extracomment>A file dialog's button that opens the chosen file</extracomment>
+        <translation>Ouvrir</translation>
+    </message>
+    <message id="file_name">
+        <source>File name</source>
+        <translation>Nom du fichier</translation>
+    </message>
+    <message id="parent_folder">
+        <source>Parent folder</source>
+        <translation>Dossier parent</translation>
+    </message>
+    <message id="folder_empty">
+        <source>No file of this type here</source>
+        <translation>Aucun fichier de ce type ici</translation>
+    </message>
+    <message id="folder_item">
+        <source>%1, folder</source>
+        <extracomment>A folder in a file list, as a screen reader reads it</extracomment>
+        <translation>%1, dossier</translation>
+    </message>
+    <message id="replace_title">
+        <source>Replace the file?</source>
+        <translation>Remplacer le fichier ?</translation>
+    </message>
+    <message id="replace_body">
+        <source>A file named “%1” is already in this folder. Replacing it overwrites what it holds.</source>
+        <extracomment>%1: the file's name</extracomment>
+        <translation>Un fichier nommé « %1 » existe déjà dans ce dossier. Le remplacer écrase son contenu.</translation>
+    </message>
+    <message id="replace">
+        <source>Replace</source>
+        <translation>Remplacer</translation>
     </message>
 </context>
 </TS>

@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -18,8 +20,26 @@ const QString fallbackCode = u"en"_s;
 struct Installed
 {
     std::unique_ptr<QTranslator> translator;
+    // Qt's own texts (standard buttons, dialogs) in the same language.
+    std::vector<std::unique_ptr<QTranslator>> qtTranslators;
     QString code = fallbackCode;
 };
+
+// Qt's own translations where the system has them; none for English, which is
+// what Qt is written in.
+std::vector<std::unique_ptr<QTranslator>> loadQtTranslations(const QString &code)
+{
+    std::vector<std::unique_ptr<QTranslator>> loaded;
+    if (code == fallbackCode)
+        return loaded;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString &module : {u"qtbase"_s, u"qtdeclarative"_s}) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(module + u'_' + code, folder))
+            loaded.push_back(std::move(translator));
+    }
+    return loaded;
+}
 
 Installed &installed()
 {
@@ -47,12 +67,18 @@ bool install(const QString &code)
         if (!translator->load(fileOf(wanted)))
             return false;
     }
-    // The new one goes in before the old one leaves, so no lookup in between
-    // ever falls back to the bare id.
+    // The new ones go in before the old ones leave, so no lookup in between
+    // ever falls back to the bare id. Ours goes in last: it is asked first.
+    auto qtTranslators = loadQtTranslations(wanted);
+    for (const auto &qtTranslator : qtTranslators)
+        QCoreApplication::installTranslator(qtTranslator.get());
     QCoreApplication::installTranslator(translator.get());
     if (current.translator)
         QCoreApplication::removeTranslator(current.translator.get());
+    for (const auto &old : current.qtTranslators)
+        QCoreApplication::removeTranslator(old.get());
     current.translator = std::move(translator);
+    current.qtTranslators = std::move(qtTranslators);
     current.code = wanted;
     Q_EMIT changes()->installed();
     return true;

@@ -68,6 +68,28 @@ private Q_SLOTS:
         QCOMPARE(qtTrId("start"), u"START"_s);
     }
 
+    // Qt's own texts (a dialog's standard buttons) follow the language too, and
+    // leave with it.
+    void qtTexts_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("fr") << u"fr"_s << u"Enregistrer"_s << u"Annuler"_s;
+        QTest::newRow("de") << u"de"_s << u"Speichern"_s << u"Abbrechen"_s;
+        QTest::newRow("en") << u"en"_s << u"Save"_s << u"Cancel"_s;
+    }
+    void qtTexts()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, save);
+        QFETCH(QString, cancel);
+        QVERIFY(Translations::install(u"de"_s));
+        QVERIFY(Translations::install(code));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), save);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    }
+
     void shotLabel_data()
     {
         QTest::addColumn<QString>("code");

@@ -6,7 +6,9 @@
 #include "storage/storage.h"
 #include "application/urlopener.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
@@ -168,6 +170,25 @@ public:
     }
     // Scores for screens that come after play (a shot is C++-only in the app).
     Q_INVOKABLE void addShot(Player *player, int points) { player->addShot(points, u"test"_s); }
+    // A file of the test's own, beside its config folder: a file the dialogs
+    // can find there and replace.
+    Q_INVOKABLE QUrl scratchFile(const QString &name) const
+    {
+        QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/../scratch"_s);
+        folder.mkpath(u"."_s);
+        return QUrl::fromLocalFile(QDir::cleanPath(folder.absoluteFilePath(name)));
+    }
+    Q_INVOKABLE bool writeFile(const QUrl &file, const QString &text) const
+    {
+        QFile out(file.toLocalFile());
+        return out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) >= 0;
+    }
+    // The first bytes of a file, as Latin-1 (enough to tell one file from another).
+    Q_INVOKABLE QString fileStart(const QUrl &file) const
+    {
+        QFile in(file.toLocalFile());
+        return in.open(QIODevice::ReadOnly) ? QString::fromLatin1(in.read(16)) : QString();
+    }
     Q_INVOKABLE bool hasKey(const QString &key) const
     {
         const PreferenceStore store;

@@ -64,4 +64,7 @@ QtObject {
     readonly property string tableChart: "\ue265"
     readonly property string backup: "\ue864"
     readonly property string restore: "\ue8b3"
+    readonly property string folder: "\ue2c7"
+    readonly property string insertDriveFile: "\ue24d"
+    readonly property string arrowUpward: "\ue5d8"
 }

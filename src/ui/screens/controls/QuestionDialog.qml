@@ -40,6 +40,8 @@ CenteredDialog {
         anchors.left: parent.left
         anchors.right: parent.right
         text: root.body
+        // It may name a file.
+        textFormat: Text.PlainText
         wrapMode: Text.Wrap
     }
 

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import MarrowbyTrevanto
 
 // "Share": a finished game's result as a picture for the group's chat,
@@ -12,6 +11,9 @@ Item {
     property var result: ({})
     readonly property alias menu: menu
     readonly property alias toast: toast
+    readonly property alias saveDialog: saveDialog
+    // A control the notice must leave visible (it stands above it).
+    property alias keepClear: toast.keepClear
 
     // Opens the menu under `anchor`, where the focus goes back afterwards.
     function open(anchor: Item) {
@@ -43,7 +45,7 @@ Item {
         id: menu
         objectName: "shareMenu"
         onClosed: {
-            if (!saveDialog.visible)
+            if (!saveDialog.showing)
                 root._returnFocus();
         }
 
@@ -59,18 +61,19 @@ Item {
         }
     }
 
-    FileDialog {
+    FileChooser {
         id: saveDialog
         objectName: "savePictureDialog"
-        fileMode: FileDialog.SaveFile
+        title: qsTrId("share_save_title")
+        saving: true
         defaultSuffix: "png"
-        nameFilters: [qsTrId("share_file_type")]
-        onAccepted: {
-            const saved = picture.save(root.result, Theme.sharePicture, saveDialog.selectedFile);
-            toast.show(saved ? qsTrId("share_saved") : qsTrId("share_failed"));
+        nameFilter: qsTrId("share_file_type")
+        onChosen: file => {
+            const saved = picture.save(root.result, Theme.sharePicture, file);
+            toast.show(saved ? qsTrId("share_saved").replace("%1", () => FileDialogs.fileName(file)) : qsTrId("share_failed"));
             root._returnFocus();
         }
-        onRejected: root._returnFocus()
+        onDismissed: root._returnFocus()
     }
 
     Toast {

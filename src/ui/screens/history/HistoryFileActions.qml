@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import MarrowbyTrevanto
 
@@ -19,6 +18,10 @@ Item {
     // A file dialog or the progress closed: the keyboard focus goes back to the menu's button.
     signal focusBack
 
+    readonly property alias exportDialog: exportDialog
+    readonly property alias backupDialog: backupDialog
+    readonly property alias restoreDialog: restoreDialog
+
     function exportCsv() {
         exportDialog.selectedFile = transfer.suggestedFile("csv");
         exportDialog.open();
@@ -28,7 +31,16 @@ Item {
         backupDialog.open();
     }
     function restore() {
+        // Where the backups are written.
+        restoreDialog.folder = FileDialogs.folderOf(transfer.suggestedFile("sqlite"));
         restoreDialog.open();
+    }
+
+    // The file of the export or backup under way, named in its notice.
+    property url _file
+    // A text with the file's name in it: the name is taken as it is, whatever it holds.
+    function _naming(text: string, file: url): string {
+        return text.replace("%1", () => FileDialogs.fileName(file));
     }
 
     HistoryTransfer {
@@ -36,13 +48,13 @@ Item {
         onExportFinished: (outcome, games) => {
             progressDialog.close();
             if (outcome === HistoryTransfer.Done)
-                toast.show(qsTrId("export_done").arg(HistoryFormat.gamesCount(games, Qt.uiLanguage)));
+                toast.show(root._naming(qsTrId("export_done").replace("%2", () => HistoryFormat.gamesCount(games, Qt.uiLanguage)), root._file));
             else if (outcome === HistoryTransfer.Cancelled)
                 toast.show(qsTrId("export_cancelled"));
             else
                 toast.show(qsTrId("export_failed"));
         }
-        onBackupFinished: outcome => toast.show(outcome === HistoryTransfer.Done ? qsTrId("backup_done") : qsTrId("backup_failed"))
+        onBackupFinished: outcome => toast.show(outcome === HistoryTransfer.Done ? root._naming(qsTrId("backup_done"), root._file) : qsTrId("backup_failed"))
         onRestoreFinished: (outcome, added) => {
             switch (outcome) {
             case HistoryTransfer.Done:
@@ -65,42 +77,46 @@ Item {
         }
     }
 
-    FileDialog {
+    FileChooser {
         id: exportDialog
         objectName: "exportDialog"
-        fileMode: FileDialog.SaveFile
+        title: qsTrId("export_csv_title")
+        saving: true
         defaultSuffix: "csv"
-        nameFilters: [qsTrId("csv_file_type")]
-        onAccepted: {
-            if (transfer.exportCsv(exportDialog.selectedFile))
+        nameFilter: qsTrId("csv_file_type")
+        onChosen: file => {
+            root._file = file;
+            if (transfer.exportCsv(file))
                 progressDialog.open();
             else
                 root.focusBack();
         }
-        onRejected: root.focusBack()
+        onDismissed: root.focusBack()
     }
-    FileDialog {
+    FileChooser {
         id: backupDialog
         objectName: "backupDialog"
-        fileMode: FileDialog.SaveFile
+        title: qsTrId("backup_title")
+        saving: true
         defaultSuffix: "sqlite"
-        nameFilters: [qsTrId("backup_file_type")]
-        onAccepted: {
-            transfer.backUp(backupDialog.selectedFile);
+        nameFilter: qsTrId("backup_file_type")
+        onChosen: file => {
+            root._file = file;
+            transfer.backUp(file);
             root.focusBack();
         }
-        onRejected: root.focusBack()
+        onDismissed: root.focusBack()
     }
-    FileDialog {
+    FileChooser {
         id: restoreDialog
         objectName: "restoreDialog"
-        fileMode: FileDialog.OpenFile
-        nameFilters: [qsTrId("backup_file_type")]
-        onAccepted: {
-            transfer.restore(restoreDialog.selectedFile);
+        title: qsTrId("restore_title")
+        nameFilter: qsTrId("backup_file_type")
+        onChosen: file => {
+            transfer.restore(file);
             root.focusBack();
         }
-        onRejected: root.focusBack()
+        onDismissed: root.focusBack()
     }
 
     // Only Cancel ends it early; a click outside does not.

@@ -205,6 +205,10 @@ Item {
                 objectName: "historyMenu"
                 x: moreButton.width - moreMenu.width
                 y: moreButton.height
+                // As wide as its longest item in every language, within the window.
+                width: Math.min(Math.max(exportCsvItem.implicitWidth, backupItem.implicitWidth, restoreItem.implicitWidth)
+                                + moreMenu.leftPadding + moreMenu.rightPadding,
+                                (moreMenu.parent && moreMenu.parent.Window.window ? moreMenu.parent.Window.width : 424) - 16)
                 onClosed: {
                     if (!moreMenu.chosen)
                         moreButton.forceActiveFocus();
@@ -214,6 +218,7 @@ Item {
                 property bool chosen: false
 
                 MenuItem {
+                    id: exportCsvItem
                     objectName: "exportCsvItem"
                     text: qsTrId("export_csv")
                     onTriggered: {
@@ -222,6 +227,7 @@ Item {
                     }
                 }
                 MenuItem {
+                    id: backupItem
                     objectName: "backupItem"
                     text: qsTrId("backup")
                     onTriggered: {
@@ -230,6 +236,7 @@ Item {
                     }
                 }
                 MenuItem {
+                    id: restoreItem
                     objectName: "restoreItem"
                     text: qsTrId("restore")
                     onTriggered: {

@@ -218,6 +218,7 @@ Page {
         }
 
         ClubhouseButton {
+            id: clubhouseButton
             Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.rightMargin: 24
@@ -249,6 +250,7 @@ Page {
     }
     ShareResult {
         id: share
+        keepClear: clubhouseButton
     }
     readonly property alias share: share
 
