@@ -129,9 +129,21 @@ int main(int argc, char *argv[])
             steps.push_back(std::abs(frames[i].scale - frames[i - 1].scale) * extent / 2);
         std::sort(steps.begin(), steps.end());
         std::printf("frames %.1f/s", frames.size() / double(seconds));
-        if (pulseItem && !steps.empty())
+        if (pulseItem && !steps.empty()) {
             std::printf(", pulse edge step median %.2f px, largest %.2f px (item %.0f px)",
                         steps[steps.size() / 2], steps.back(), extent);
+            // The period: from one frame at the largest scale to the next.
+            double high = 0;
+            for (const Frame &f : frames)
+                high = std::max(high, f.scale);
+            std::vector<qint64> peaks;
+            for (size_t i = 0; i < frames.size(); ++i)
+                if (frames[i].scale > high - 1e-9 && (i == 0 || frames[i - 1].scale <= high - 1e-9))
+                    peaks.push_back(frames[i].ms);
+            if (peaks.size() > 1)
+                std::printf(", scale %.3f at most, every %.0f ms", high,
+                            double(peaks.back() - peaks.front()) / double(peaks.size() - 1));
+        }
         std::printf("\n");
         std::fflush(stdout);
     };

@@ -61,3 +61,13 @@ for screen in "welcome 0" "setup 0" "history 0" "history 20" "statistics 20" "ab
     [[ $1 == statistics ]] && label="statistics over history ($2 games)"
     printf '%s %s\n' "$label" "$(measure yes "$build/bench/bench-idle" "$@" "$seconds")"
 done
+
+# The floor: each pulse alone in a plain window, as an animation draws it (every
+# frame) and as the screens draw it (a frame per half-pixel step).
+for pulse in "history 150 0.97 1.03 2200" "about 130 0.92 1.05 2200" "winner 100 0.85 1.05 1600"; do
+    set -- $pulse
+    for mode in every-frame stepped; do
+        printf "pulse alone, %s's (%s px), %s %s\n" "$1" "$2" "$mode" \
+            "$(measure yes "$build/bench/bench-pulse-alone" "$2" "$3" "$4" "$5" "$mode" "$seconds")"
+    done
+done

@@ -249,6 +249,10 @@ Page {
         objectName: "historyList"
         anchors.fill: parent
         model: games
+        // The cards at rest are drawn once into a texture and reused while
+        // "New game" pulses, instead of anew on each of its frames; while the
+        // list moves they are drawn directly.
+        layer.enabled: !list.moving
         // Scrolls even when the content is shorter than the screen.
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
