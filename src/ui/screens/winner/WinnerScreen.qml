@@ -131,6 +131,8 @@ Page {
         y: 30
         width: 220
         height: 220
+        // Drawn once and reused: the pulse only scales it.
+        cached: true
         scale: root._pulseAnim
         gradient: Gradient {
             GradientStop { position: 0.0; color: Theme.winnerGlowCentre }
