@@ -16,7 +16,7 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 cmake --build "$build" --parallel 2 \
-    --target marrowby-trevanto bench-empty-window bench-welcome-drawing bench-history bench-save bench-winner bench-idle bench-export
+    --target marrowby-trevanto bench-empty-window bench-welcome-drawing bench-history bench-save bench-winner bench-idle bench-pulse-alone bench-export
 
 # ratio of two numbers, and whether a figure is within its target
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
@@ -102,10 +102,11 @@ printf 'start-up on 100,000 games %6.1f ms | same application, empty store %.1f 
 printf 'save onto 100,000 games %8.2f ms | bare insert of the same text %.2f ms | ratio %s <= 3 | %s\n' \
     "$save_ms" "$save_ref" "$save_ratio" "$(verdict "$save_ratio" 3)"
 idle_ref=$(figure "$idle" 'empty window')
+idle_limit=$(awk -v r="$idle_ref" 'BEGIN { print r + 10 }')
 while read -r line; do
-    [[ $line == *%* || $line == empty* ]] && continue
-    printf 'idle CPU, %-36s %5s %% of a core | empty window %s %% | next to nothing\n' \
-        "${line% *}" "${line##* }" "$idle_ref"
+    [[ $line == *%* || $line == empty* || $line == frames* || $line == failed* || $line == pulse* ]] && continue
+    printf 'idle CPU, %-36s %5s %% of a core | empty window %s %% | <= %s | %s\n' \
+        "${line% *}" "${line##* }" "$idle_ref" "$idle_limit" "$(verdict "${line##* }" "$idle_limit")"
 done <<<"$idle"
 export_line=$(grep 'export of' <<<"$export_out")
 export_ms=$(figure "$export_line" 'done\):'); export_gap=$(figure "$export_line" 'gap meanwhile')

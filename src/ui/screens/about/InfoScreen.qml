@@ -63,29 +63,17 @@ Page {
         id: shown
         screen: root
     }
-    readonly property bool pulsing: _pulseController.running && !_pulseController.paused
-    SequentialAnimation {
+    // 0.92 to 1.05 and back (ease-in-out); a new frame only when the monogram
+    // visibly grows or shrinks.
+    readonly property bool pulsing: _pulseController.running
+    readonly property real _pulseAnim: _pulseController.value
+    SlowPulse {
         id: _pulseController
-        running: true
-        paused: _pulseController.running && !shown.running
-        loops: Animation.Infinite
-        NumberAnimation {
-            id: _pulseAnim
-            target: monogram
-            property: "scale"
-            from: 0.92
-            to: 1.05
-            duration: 2200
-            easing.type: Easing.InOutQuad
-        }
-        NumberAnimation {
-            target: monogram
-            property: "scale"
-            from: 1.05
-            to: 0.92
-            duration: 2200
-            easing.type: Easing.InOutQuad
-        }
+        running: shown.running
+        from: 0.92
+        to: 1.05
+        duration: 2200
+        extent: monogram.width
     }
 
     background: Rectangle {
@@ -161,121 +149,139 @@ Page {
         }
         ScrollIndicator.vertical: ScrollIndicator {}
 
-        ColumnLayout {
-            id: column
-            x: 28
-            width: body.width - 56
-            spacing: 0
+        // Everything but the monogram is drawn once into a texture and reused
+        // while the monogram pulses, instead of anew on each of its frames.
+        // Full width, so that the rows' glows beside the column are kept.
+        Item {
+            width: body.width
+            height: column.implicitHeight
+            layer.enabled: true
 
-            Monogram {
-                id: monogram
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 32
-                scale: 0.92
-            }
+            ColumnLayout {
+                id: column
+                x: 28
+                width: body.width - 56
+                spacing: 0
 
-            // The texts of this screen are read out too (a plain Text is not shown to screen readers).
-            Text {
-                Layout.fillWidth: true
-                Layout.topMargin: 24
-                objectName: "authorName"
-                text: AboutInfo.authorName
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-                textFormat: Text.PlainText
-                color: Theme.onColor
-                font.pixelSize: 26
-                font.weight: Font.ExtraBold
-                font.letterSpacing: 0.5
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-            }
+                // The monogram's place; it is drawn beside the layer below.
+                Item {
+                    id: monogramPlace
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 32
+                    implicitWidth: monogram.implicitWidth
+                    implicitHeight: monogram.implicitHeight
+                }
 
-            Rectangle {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 6
-                implicitWidth: roleText.implicitWidth + 28
-                implicitHeight: roleText.implicitHeight + 12
-                radius: 20
-                color: Theme.rolePill
-                border.width: 1
-                border.color: Theme.rolePillBorder
+                // The texts of this screen are read out too (a plain Text is not shown to screen readers).
                 Text {
-                    id: roleText
-                    anchors.centerIn: parent
-                    objectName: "authorRole"
-                    text: "Developer & Golf Enthusiast"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 24
+                    objectName: "authorName"
+                    text: AboutInfo.authorName
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                     textFormat: Text.PlainText
-                    color: Theme.accentOnDark
-                    font.pixelSize: 12
-                    font.weight: Font.Medium
-                    font.letterSpacing: 0.8
+                    color: Theme.onColor
+                    font.pixelSize: 26
+                    font.weight: Font.ExtraBold
+                    font.letterSpacing: 0.5
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
+
+                Rectangle {
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 6
+                    implicitWidth: roleText.implicitWidth + 28
+                    implicitHeight: roleText.implicitHeight + 12
+                    radius: 20
+                    color: Theme.rolePill
+                    border.width: 1
+                    border.color: Theme.rolePillBorder
+                    Text {
+                        id: roleText
+                        anchors.centerIn: parent
+                        objectName: "authorRole"
+                        text: "Developer & Golf Enthusiast"
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                        textFormat: Text.PlainText
+                        color: Theme.accentOnDark
+                        font.pixelSize: 12
+                        font.weight: Font.Medium
+                        font.letterSpacing: 0.8
+                    }
+                }
+
+                ProductCard {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 40
+                }
+
+                ContactTile {
+                    id: contact
+                    objectName: "contactRow"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 16
+                    glyph: Icons.email
+                    caption: "Email"
+                    value: AboutInfo.contactAddress
+                    accent: Theme.contactAccent
+                    onClicked: root._launchEmail()
+                    onRevealRequested: root._reveal(contact)
+                }
+
+                ActionRow {
+                    id: donation
+                    objectName: "donationRow"
+                    partName: "donation"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 16
+                    text: "Support the app"
+                    subtitle: "Make a donation via PayPal"
+                    badge: "PayPal"
+                    Accessible.role: Accessible.Link
+                    Accessible.name: "Support the app, Make a donation via PayPal"
+                    glyph: Icons.volunteerActivism
+                    tileColor: Theme.tileOnColor
+                    gradientFill: true
+                    fill: Theme.donationStart
+                    fillEnd: Theme.donationEnd
+                    glowColor: Theme.donationGlow
+                    onClicked: root._launchPayPal()
+                    onRevealRequested: root._reveal(donation)
+                }
+
+                AboutFooter {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 32
+                }
+
+                ActionRow {
+                    id: exitRow
+                    objectName: "exitRow"
+                    partName: "exit"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 24
+                    Layout.bottomMargin: 32
+                    text: qsTrId("exit_title")
+                    Accessible.name: exitRow.text
+                    glyph: Icons.exitToApp
+                    tileColor: Theme.glass
+                    fill: Theme.exitRow
+                    restBorderColor: Theme.exitRowBorder
+                    glowColor: Theme.exitRowGlow
+                    onClicked: root.exitRequested()
+                    onRevealRequested: root._reveal(exitRow)
                 }
             }
+        }
 
-            ProductCard {
-                Layout.fillWidth: true
-                Layout.topMargin: 40
-            }
-
-            ContactTile {
-                id: contact
-                objectName: "contactRow"
-                Layout.fillWidth: true
-                Layout.topMargin: 16
-                glyph: Icons.email
-                caption: "Email"
-                value: AboutInfo.contactAddress
-                accent: Theme.contactAccent
-                onClicked: root._launchEmail()
-                onRevealRequested: root._reveal(contact)
-            }
-
-            ActionRow {
-                id: donation
-                objectName: "donationRow"
-                partName: "donation"
-                Layout.fillWidth: true
-                Layout.topMargin: 16
-                text: "Support the app"
-                subtitle: "Make a donation via PayPal"
-                badge: "PayPal"
-                Accessible.role: Accessible.Link
-                Accessible.name: "Support the app, Make a donation via PayPal"
-                glyph: Icons.volunteerActivism
-                tileColor: Theme.tileOnColor
-                gradientFill: true
-                fill: Theme.donationStart
-                fillEnd: Theme.donationEnd
-                glowColor: Theme.donationGlow
-                onClicked: root._launchPayPal()
-                onRevealRequested: root._reveal(donation)
-            }
-
-            AboutFooter {
-                Layout.fillWidth: true
-                Layout.topMargin: 32
-            }
-
-            ActionRow {
-                id: exitRow
-                objectName: "exitRow"
-                partName: "exit"
-                Layout.fillWidth: true
-                Layout.topMargin: 24
-                Layout.bottomMargin: 32
-                text: qsTrId("exit_title")
-                Accessible.name: exitRow.text
-                glyph: Icons.exitToApp
-                tileColor: Theme.glass
-                fill: Theme.exitRow
-                restBorderColor: Theme.exitRowBorder
-                glowColor: Theme.exitRowGlow
-                onClicked: root.exitRequested()
-                onRevealRequested: root._reveal(exitRow)
-            }
+        Monogram {
+            id: monogram
+            x: column.x + monogramPlace.x
+            y: column.y + monogramPlace.y
+            scale: root._pulseAnim
         }
     }
 }

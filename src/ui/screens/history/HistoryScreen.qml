@@ -35,7 +35,7 @@ Page {
     }
 
     property real _headerFade: 0
-    property real _pulseAnim: 0.97
+    readonly property real _pulseAnim: _pulseController.value
 
     function _loadHistory() {
         games.load();
@@ -195,28 +195,16 @@ Page {
         id: shown
         screen: root
     }
-    readonly property bool pulsing: _pulseController.running && !_pulseController.paused
-    SequentialAnimation {
+    // 0.97 to 1.03 and back, 2200 ms each way (ease-in-out), as long as the
+    // screen is seen; a new frame only when "New game" visibly grows or shrinks.
+    readonly property bool pulsing: _pulseController.running
+    SlowPulse {
         id: _pulseController
-        running: true
-        paused: _pulseController.running && !shown.running
-        loops: Animation.Infinite
-        NumberAnimation {
-            target: root
-            property: "_pulseAnim"
-            from: 0.97
-            to: 1.03
-            duration: 2200
-            easing.type: Easing.InOutQuad
-        }
-        NumberAnimation {
-            target: root
-            property: "_pulseAnim"
-            from: 1.03
-            to: 0.97
-            duration: 2200
-            easing.type: Easing.InOutQuad
-        }
+        running: shown.running
+        from: 0.97
+        to: 1.03
+        duration: 2200
+        extent: collapsingHeader.newGameButton.width
     }
 
     readonly property int _expandedHeight: 170
@@ -315,6 +303,10 @@ Page {
         objectName: "historyList"
         anchors.fill: parent
         model: games
+        // The cards at rest are drawn once into a texture and reused while
+        // "New game" pulses, instead of anew on each of its frames; while the
+        // list moves they are drawn directly.
+        layer.enabled: !list.moving
         // Scrolls even when the content is shorter than the screen.
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds

@@ -62,8 +62,10 @@ ColumnLayout {
         implicitWidth: 72
         implicitHeight: root.columnHeight
 
+        // Drawn once and reused on the pulse's frames.
         RectangularGlow {
             anchors.fill: parent
+            cached: true
             glowRadius: 10
             spread: 0.1
             cornerRadius: 8 + glowRadius

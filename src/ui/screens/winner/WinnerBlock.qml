@@ -26,7 +26,9 @@ ColumnLayout {
         color: Theme.winnerTrophy
         scale: root.pulse
         layer.enabled: true
+        // Blurred once and reused: the pulse only scales the result.
         layer.effect: Glow {
+            cached: true
             radius: 20
             samples: 41
             spread: 0.25

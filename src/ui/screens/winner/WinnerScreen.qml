@@ -42,7 +42,7 @@ Page {
     }
 
     // Animation values, as the timeline drives them.
-    property real _pulseAnim: 0.85
+    readonly property real _pulseAnim: _pulseController.value
     property real slideAnim: 0
     property real fadeAnim: 0
 
@@ -51,31 +51,17 @@ Page {
         id: shown
         screen: root
     }
-    readonly property bool pulsing: _pulseController.running && !_pulseController.paused
+    readonly property bool pulsing: _pulseController.running
 
-    // Forth and back without end; InOutQuad is symmetric, so the way back
-    // follows the same curve.
-    SequentialAnimation {
+    // Forth and back without end, 1600 ms each way (ease-in-out); a new frame
+    // only when the trophy visibly grows or shrinks.
+    SlowPulse {
         id: _pulseController
-        running: true
-        paused: _pulseController.running && !shown.running
-        loops: Animation.Infinite
-        NumberAnimation {
-            target: root
-            property: "_pulseAnim"
-            from: 0.85
-            to: 1.05
-            duration: 1600
-            easing.type: Easing.InOutQuad
-        }
-        NumberAnimation {
-            target: root
-            property: "_pulseAnim"
-            from: 1.05
-            to: 0.85
-            duration: 1600
-            easing.type: Easing.InOutQuad
-        }
+        running: shown.running && !root._removed
+        from: 0.85
+        to: 1.05
+        duration: 1600
+        extent: 100
     }
 
     // One 1 s run: the scale overshoots a little, the fade eases in.
@@ -126,7 +112,6 @@ Page {
     // Also when the shell keeps the item after removing it.
     StackView.onRemoved: {
         root._removed = true;
-        _pulseController.stop();
         _slideController.stop();
         confetti.cease();
     }
@@ -148,6 +133,8 @@ Page {
         y: 30
         width: 220
         height: 220
+        // Drawn once and reused: the pulse only scales it.
+        cached: true
         scale: root._pulseAnim
         gradient: Gradient {
             GradientStop { position: 0.0; color: Theme.winnerGlowCentre }
