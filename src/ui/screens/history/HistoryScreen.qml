@@ -208,7 +208,8 @@ Page {
     }
 
     readonly property int _expandedHeight: 170
-    readonly property int _keptCardSpace: keptCard.item ? keptCard.implicitHeight + 12 : 0
+    // Set from the card's changes rather than bound: its layout settles in steps.
+    property int _keptCardSpace: 0
     readonly property int _collapsedHeight: 80
 
     // Drawn over the list, yet first in the keyboard's Tab order.
@@ -294,6 +295,11 @@ Page {
                 kept.askDiscard();
             }
         }
+        function makeRoom() {
+            root._keptCardSpace = keptCard.item ? Math.ceil(keptCard.implicitHeight) + 12 : 0;
+        }
+        onImplicitHeightChanged: keptCard.makeRoom()
+        onItemChanged: keptCard.makeRoom()
         // Shown from the top, under the expanded header.
         onLoaded: list.contentY = list.originY - list.topMargin
     }
