@@ -454,7 +454,8 @@ Item {
             mouseClick(findChild(screen, "exitButton"));
             compare(aboutSpy.count, 1);
             mouseClick(findChild(screen, "newGameButton"));
-            compare(newGameSpy.count, 1);
+            // Once the store has said whether a game is kept (none here).
+            tryCompare(newGameSpy, "count", 1);
             // No way back: Escape does nothing.
             keyClick(Qt.Key_Escape);
             compare(newGameSpy.count + aboutSpy.count, 2);
