@@ -264,37 +264,16 @@ Page {
 
     // The kept game's card, in the room the list leaves above the first game
     // card; it scrolls with them, under the header.
-    Loader {
+    KeptGameCard {
         id: keptCard
+        question: kept
+        fill: Theme.primaryDark
         // Above the list and what stands in for it, below the header; first after the header for Tab.
         z: 0.5
         x: 16
         y: root._expandedHeight + 12 - collapsingHeader.scrolled
         width: list.width - 32
-        // Made from its file: this screen is built asynchronously, and a
-        // component of its own could only be made while it is.
-        function follow() {
-            if (!kept.offer.available)
-                keptCard.source = "";
-            else if (!keptCard.item)
-                keptCard.setSource("../welcome/ResumeCard.qml", { offer: kept.offer, color: Theme.primaryDark });
-        }
-        Connections {
-            target: kept.offer
-            function onChanged() {
-                keptCard.follow();
-            }
-        }
-        Connections {
-            target: keptCard.item
-            ignoreUnknownSignals: true
-            function onResumeRequested() {
-                root.resumeRequested();
-            }
-            function onDiscardRequested() {
-                kept.askDiscard();
-            }
-        }
+        onResumeRequested: root.resumeRequested()
         function makeRoom() {
             root._keptCardSpace = keptCard.item ? Math.ceil(keptCard.implicitHeight) + 12 : 0;
         }

@@ -47,9 +47,6 @@ Page {
     function _start() {
         kept.beforeNewGame(() => root.startRequested());
     }
-    function _discard() {
-        kept.askDiscard();
-    }
     FocusReturn {
         id: focusReturn
         screen: root
@@ -81,8 +78,9 @@ Page {
     // Above START, over the free space under the centre block, which keeps its
     // place. Made only once a game is offered (after the first frame), so the
     // first frame does not wait for it.
-    Loader {
+    KeptGameCard {
         id: resumeCard
+        question: kept
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 32
@@ -98,30 +96,8 @@ Page {
             duration: 200
             easing.type: Easing.OutCubic
         }
-        function follow() {
-            if (!root.offer.available)
-                resumeCard.source = "";
-            else if (!resumeCard.item)
-                resumeCard.setSource("ResumeCard.qml", { offer: root.offer });
-        }
         onLoaded: resumeCardFade.restart()
-        Component.onCompleted: resumeCard.follow()
-        Connections {
-            target: root.offer
-            function onChanged() {
-                resumeCard.follow();
-            }
-        }
-        Connections {
-            target: resumeCard.item
-            ignoreUnknownSignals: true
-            function onResumeRequested() {
-                root.resumeRequested();
-            }
-            function onDiscardRequested() {
-                root._discard();
-            }
-        }
+        onResumeRequested: root.resumeRequested()
     }
 
     // Below the badge: the centre block sits midway between the badge and START.
