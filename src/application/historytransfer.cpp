@@ -196,7 +196,7 @@ bool HistoryTransfer::restore(const QUrl &file)
         this,
         [path = localPath(file), gamesFile, ready = games->isValid()](const std::atomic_bool &stop) {
             if (!ready)
-                return BackupReader::Read{HistoryBackups::Problem::Failed, 0, 0, u"no temporary folder"_s};
+                return BackupReader::Read{HistoryBackups::Problem::Failed, u"no temporary folder"_s};
             return BackupReader::read(path, gamesFile, stop);
         },
         [this, games, gamesFile](const BackupReader::Read &read) {

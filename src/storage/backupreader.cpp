@@ -43,15 +43,13 @@ std::atomic_int connections = 0;
 
 } // namespace
 
-BackupReader::Read BackupReader::read(const QString &path, const QString &into, const std::atomic_bool &stop,
-                                      Limits limits)
+BackupReader::Read BackupReader::read(const QString &path, const QString &into, const std::atomic_bool &stop)
 {
     using Problem = HistoryBackups::Problem;
     Read result;
     const auto fail = [&result, &path](Problem problem, const QString &error) {
         result.problem = problem;
         result.error = error;
-        result.games = 0;
         qCWarning(lcHistory).noquote() << u"ERROR restoring history from %1: %2"_s.arg(path, error);
         return result;
     };
@@ -62,7 +60,7 @@ BackupReader::Read BackupReader::read(const QString &path, const QString &into, 
     QString error;
     if (!backup.open(path, u"QSQLITE_OPEN_READONLY"_s, &error))
         return fail(Problem::Damaged, error);
-    if (!backup.guardAsOutsideFile(limits.maxTextBytes, QDeadlineTimer(limits.time), &stop, &error))
+    if (!backup.guardAsOutsideFile(maxTextBytes, QDeadlineTimer(maxTime), &stop, &error))
         return fail(Problem::Failed, error);
     // Damage, or a file that is not what it claims (a bound reached included).
     const auto refused = [&](const QString &what) {
@@ -102,22 +100,21 @@ BackupReader::Read BackupReader::read(const QString &path, const QString &into, 
     if (!file.open(QIODevice::WriteOnly))
         return fail(Problem::Failed, file.errorString());
     QDataStream out(&file);
+    qint64 skipped = 0; // texts that are no game
     const bool ok = backup.run(u"SELECT text FROM games ORDER BY rowid"_s, {}, &error, [&](const QSqlQuery &query) {
         const QVariant value = query.value(0);
         const QString text = value.typeId() == QMetaType::QString ? value.toString() : QString();
-        if (!text.isEmpty() && readsAsGame(text)) {
+        if (!text.isEmpty() && readsAsGame(text))
             out << text;
-            ++result.games;
-        } else {
-            ++result.skipped;
-        }
+        else
+            ++skipped;
     });
     if (!ok)
         return refused(error);
     if (out.status() != QDataStream::Ok || !file.commit())
         return fail(Problem::Failed, u"cannot write "_s + into);
     result.problem = Problem::None;
-    if (result.skipped > 0)
-        qCWarning(lcHistory).noquote() << u"Left out %1 texts of %2 that are no game"_s.arg(result.skipped).arg(path);
+    if (skipped > 0)
+        qCWarning(lcHistory).noquote() << u"Left out %1 texts of %2 that are no game"_s.arg(skipped).arg(path);
     return result;
 }

@@ -17,22 +17,14 @@
 class BackupReader
 {
 public:
-    struct Limits
-    {
-        qint64 maxTextBytes = 32 * 1024 * 1024;
-        std::chrono::milliseconds time = std::chrono::seconds(120);
-    };
+    static constexpr qint64 maxTextBytes = 32 * 1024 * 1024;
+    static constexpr std::chrono::seconds maxTime{120};
+
     struct Read
     {
         HistoryBackups::Problem problem = HistoryBackups::Problem::Failed;
-        qint64 games = 0; // texts kept in `into`
-        qint64 skipped = 0; // texts that are no game
         QString error;
     };
     // `stop` ends the reading early (the application is closing).
-    static Read read(const QString &path, const QString &into, const std::atomic_bool &stop, Limits limits);
-    static Read read(const QString &path, const QString &into, const std::atomic_bool &stop)
-    {
-        return read(path, into, stop, Limits());
-    }
+    static Read read(const QString &path, const QString &into, const std::atomic_bool &stop);
 };
