@@ -31,6 +31,7 @@ GameStart GameController::startFrom(const QVariantMap &setup)
         start.startTime = setup.value(u"startTime"_s).toDateTime();
     start.regularHoles = setup.value(u"regularTotalRounds"_s).toInt();
     start.resumed = setup.value(u"resumed"_s).toBool();
+    start.reopened = setup.value(u"reopened"_s).toBool();
     return start;
 }
 
@@ -45,6 +46,8 @@ void GameController::start(const GameStart &start)
         return;
     prepare(start);
     m_engine->start();
+    if (m_engine->reopened())
+        reopen(m_engine->progress());
 }
 
 void GameController::prepare(const GameStart &start)
@@ -124,6 +127,25 @@ void GameController::keepProgress(const UnfinishedGame &game)
         [](const QString &error) {
             if (!error.isEmpty())
                 qCWarning(lcHistory).noquote() << u"ERROR saving the game in progress: "_s + error;
+        });
+}
+
+void GameController::reopen(const UnfinishedGame &game)
+{
+    Storage *store = storage();
+    if (!store)
+        return;
+    const qint64 key = game.key();
+    const QString text = game.toText();
+    store->run(
+        store,
+        [key, text](HistoryDatabase &db) {
+            QString error;
+            return db.games().reopen(key, text, &error) ? QString() : error;
+        },
+        [](const QString &error) {
+            if (!error.isEmpty())
+                qCWarning(lcHistory).noquote() << u"ERROR taking the game back from its end: "_s + error;
         });
 }
 

@@ -36,8 +36,9 @@ public:
     // prepare(), then the engine starts.
     void start(const GameStart &start);
     // The same from the screen's arguments: players, totalRounds, isPlayoff,
-    // playoffRound, activePlayers, startTime, regularTotalRounds, resumed
-    // (absent ones as for a new game).
+    // playoffRound, activePlayers, startTime, regularTotalRounds, resumed,
+    // reopened (absent ones as for a new game). A reopened game's stored record
+    // gives way to it as the game in progress, in one store transaction.
     Q_INVOKABLE void start(const QVariantMap &setup);
     static GameStart startFrom(const QVariantMap &setup);
 
@@ -68,6 +69,7 @@ Q_SIGNALS:
 private:
     Storage *storage() const;
     void keepProgress(const UnfinishedGame &game);
+    void reopen(const UnfinishedGame &game);
     void saveGame(const GameRecord &record);
 
     GameEngine *m_engine;

@@ -73,12 +73,18 @@ QVariantMap UnfinishedGameOffer::screenArguments(PlayerList *players) const
     for (int index : m_game->activePlayers)
         active.append(QVariant::fromValue(players->at(index)));
     const QVariant list = QVariant::fromValue(players);
-    if (m_game->screen == UnfinishedGame::Screen::Playoff)
-        return {{u"players"_s, list},
-                {u"tiedPlayers"_s, active},
-                {u"playoffRound"_s, m_game->playoffRound},
-                {u"startTime"_s, m_game->startTime},
-                {u"regularTotalRounds"_s, m_game->totalRounds}};
+    if (m_game->screen == UnfinishedGame::Screen::Playoff) {
+        QVariantMap arguments{{u"players"_s, list},
+                              {u"tiedPlayers"_s, active},
+                              {u"playoffRound"_s, m_game->playoffRound},
+                              {u"startTime"_s, m_game->startTime},
+                              {u"regularTotalRounds"_s, m_game->totalRounds}};
+        // A first tie follows a regular shot, which can still be corrected.
+        if (m_game->playoffRound == 1)
+            arguments.insert(u"reopen"_s, QVariantMap{{u"startTime"_s, m_game->startTime},
+                                                      {u"totalRounds"_s, m_game->totalRounds}});
+        return arguments;
+    }
     QVariantMap arguments{{u"players"_s, list},
                           {u"startTime"_s, m_game->startTime},
                           {u"resumed"_s, true}};

@@ -58,7 +58,7 @@ GameEngine::GameEngine(const GameStart &start, ShotLabels labels, QObject *paren
     : QObject(parent), m_players(start.players), m_totalRounds(start.holes),
       m_activePlayersArgument(start.activePlayers), m_isPlayoff(start.playoff), m_playoffRound(start.playoffRound),
       m_startTimeArgument(start.startTime), m_regularTotalRounds(start.regularHoles), m_resumed(start.resumed),
-      m_labels(std::move(labels)), m_turnTimer(new QTimer(this)),
+      m_reopened(start.resumed && start.reopened && !start.playoff), m_labels(std::move(labels)), m_turnTimer(new QTimer(this)),
       m_clock([] { return QDateTime::currentDateTime(); })
 {
     m_turnTimer->setSingleShot(true);
@@ -97,6 +97,18 @@ int GameEngine::totalShotsLimit() const
 Player *GameEngine::currentPlayer() const
 {
     return m_activePlayers.value(m_currentPlayerIndex, nullptr);
+}
+
+Player *GameEngine::lastShooter() const
+{
+    if (m_isPlayoff || !m_started || m_finished || m_activePlayers.isEmpty())
+        return nullptr;
+    // The shot of a turn not yet passed, or the one before the turn.
+    if (m_inputLocked)
+        return currentPlayer();
+    if (m_totalShots == 0)
+        return nullptr;
+    return m_activePlayers.value((m_totalShots - 1) % int(m_activePlayers.size()), nullptr);
 }
 
 int GameEngine::currentRound() const
@@ -215,8 +227,17 @@ void GameEngine::start()
     if (m_totalShots > 0)
         Q_EMIT turnPassed(m_activePlayers.at((m_totalShots - 1) % players));
     if (m_totalShots < totalShotsLimit()) {
+        m_reopened = false; // nothing ended: play simply goes on
         Q_EMIT stateChanged();
         Q_EMIT fairPlayCheckDue();
+        return;
+    }
+    if (m_reopened) {
+        // Back from the end: the last shooter is shown, no press is taken,
+        // and the end waits for endReopened().
+        m_currentPlayerIndex = (m_totalShots - 1) % players;
+        m_inputLocked = true;
+        Q_EMIT stateChanged();
         return;
     }
     // Stopped between the last shot and the end of play: the end comes now,
@@ -227,6 +248,17 @@ void GameEngine::start()
         if (!m_stopped)
             finishRound();
     });
+}
+
+void GameEngine::endReopened()
+{
+    if (!m_reopened || m_stopped || m_finished)
+        return;
+    m_reopened = false;
+    m_inputLocked = false;
+    m_finished = true;
+    Q_EMIT stateChanged();
+    finishRound();
 }
 
 void GameEngine::dropPlayers()

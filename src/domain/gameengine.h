@@ -31,6 +31,9 @@ struct GameStart
     int regularHoles = 0;
     // Play goes on from the shots the players hold instead of starting afresh.
     bool resumed = false;
+    // With resumed, all shots in: the game is taken back from its end so that
+    // its last shot can be corrected; it ends again on endReopened().
+    bool reopened = false;
 
     static GameStart newGame(PlayerList *players, int holes);
     static GameStart playoffHole(PlayerList *players, const QList<Player *> &tied, int round,
@@ -60,6 +63,10 @@ class GameEngine : public QObject
     Q_PROPERTY(bool inputLocked READ inputLocked NOTIFY stateChanged)
     // All shots of this screen are in; no press is taken any more.
     Q_PROPERTY(bool finished READ finished NOTIFY stateChanged)
+    // Taken back from its end for a correction: no press is taken, the end waits for endReopened().
+    Q_PROPERTY(bool reopened READ reopened NOTIFY stateChanged)
+    // Who made the newest shot of the regular game (null before the first, and in a playoff).
+    Q_PROPERTY(Player *lastShooter READ lastShooter NOTIFY stateChanged)
 
     Q_PROPERTY(int totalShotsLimit READ totalShotsLimit NOTIFY stateChanged)
     Q_PROPERTY(Player *currentPlayer READ currentPlayer NOTIFY stateChanged)
@@ -91,7 +98,9 @@ public:
     bool fairPlayWarningShown() const { return m_fairPlayWarningShown; }
     bool inputLocked() const { return m_inputLocked; }
     bool finished() const { return m_finished; }
+    bool reopened() const { return m_reopened; }
     bool started() const { return m_started; }
+    Player *lastShooter() const;
 
     int totalShotsLimit() const;
     Player *currentPlayer() const;
@@ -111,6 +120,9 @@ public:
 
     // Where play stands, as kept after every change.
     UnfinishedGame progress() const;
+
+    // A reopened game ends again, by the usual rules, from the shots as they now stand.
+    Q_INVOKABLE void endReopened();
 
     // A scoring press: records one shot for the current player and passes the
     // turn after the delay. Ignored while locked, after the end, and for
@@ -192,6 +204,7 @@ private:
     QDateTime m_startTimeArgument;
     int m_regularTotalRounds = 0;
     bool m_resumed = false;
+    bool m_reopened = false;
     ShotLabels m_labels;
 
     bool m_started = false;

@@ -28,7 +28,7 @@ bool FinishedGames::opened(QString *error) const
     return false;
 }
 
-bool FinishedGames::add(const QString &text, int *skipped, QString *error)
+bool FinishedGames::add(const QString &text, int *skipped, QString *error, qint64 *id)
 {
     // Decided once, as the text comes in; the history never reads it again.
     std::optional<GameRecord> record;
@@ -41,6 +41,8 @@ bool FinishedGames::add(const QString &text, int *skipped, QString *error)
     SqlConnection &sql = m_file.connection();
     if (!sql.run(u"INSERT INTO games (text, readable) VALUES (?, ?)"_s, {text, record ? 1 : 0}, error))
         return false;
+    if (id)
+        *id = sql.lastInsertId();
     return !record || PlayerLines::write(sql, sql.lastInsertId(), *record, skipped, error);
 }
 
@@ -52,7 +54,8 @@ FinishedGames::Saved FinishedGames::append(const QString &text, qint64 finished)
     SqlConnection &sql = m_file.connection();
     if (!sql.run(u"BEGIN IMMEDIATE"_s, {}, &saved.error))
         return saved;
-    saved.ok = add(text, &saved.skippedEntries, &saved.error);
+    qint64 id = 0;
+    saved.ok = add(text, &saved.skippedEntries, &saved.error, &id);
     if (saved.ok) {
         const QVariant count = sql.value(u"SELECT value FROM meta WHERE key = 'stored_games'"_s, {}, &saved.error);
         saved.ok = count.isValid();
@@ -63,7 +66,31 @@ FinishedGames::Saved FinishedGames::append(const QString &text, qint64 finished)
     saved.ok = saved.ok && sql.run(u"COMMIT"_s, {}, &saved.error);
     if (!saved.ok)
         sql.run(u"ROLLBACK"_s);
+    else if (finished != 0)
+        m_appended.insert(finished, id);
     return saved;
+}
+
+bool FinishedGames::reopen(qint64 started, const QString &inProgress, QString *error)
+{
+    if (!opened(error))
+        return false;
+    SqlConnection &sql = m_file.connection();
+    if (!sql.run(u"BEGIN IMMEDIATE"_s, {}, error))
+        return false;
+    // Never both, never neither: the finished row goes with the game in progress coming back.
+    bool done = true;
+    const auto appended = m_appended.constFind(started);
+    if (appended != m_appended.cend())
+        done = sql.run(u"DELETE FROM games WHERE id = ?"_s, {*appended}, error);
+    done = done && m_inProgress.save(started, inProgress, error);
+    done = done && sql.run(u"COMMIT"_s, {}, error);
+    if (!done) {
+        sql.run(u"ROLLBACK"_s);
+        return false;
+    }
+    m_appended.remove(started);
+    return true;
 }
 
 FinishedGames::Page FinishedGames::newest(qint64 beforeId, int limit, bool withCount)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,10 @@ public:
     // Appends one text as the newest game. With `finished` set, the game in
     // progress that started then goes in the same transaction.
     Saved append(const QString &text, qint64 finished = 0);
+    // Takes the game that started at `started` back from its end: the row this
+    // store appended for it goes and `inProgress` is kept as its game in progress,
+    // in one transaction. Without such a row only the game in progress is kept.
+    bool reopen(qint64 started, const QString &inProgress, QString *error = nullptr);
     // Readable games newest first, older than `beforeId` (0: from the newest).
     Page newest(qint64 beforeId, int limit, bool withCount);
     // Removes exactly the row `id`; true when it was there and is gone.
@@ -53,12 +58,14 @@ public:
     // Stored texts that do not read as a game.
     qint64 unreadableCount();
 
-    // Adds `text` as the newest row, inside a transaction the caller holds.
-    bool add(const QString &text, int *skipped, QString *error);
+    // Adds `text` as the newest row, inside a transaction the caller holds; `id` gets its id.
+    bool add(const QString &text, int *skipped, QString *error, qint64 *id = nullptr);
 
 private:
     bool opened(QString *error) const;
 
     DatabaseFile &m_file;
     GameInProgress &m_inProgress;
+    // The row appended for each game finished through this store (start → id).
+    QHash<qint64, qint64> m_appended;
 };

@@ -151,6 +151,65 @@ private Q_SLOTS:
         QCOMPARE(resumed.progress(), kept);
         QCOMPARE(resumed.currentPlayer(), again.at(1));
     }
+
+    // The newest shot's maker, for Backspace: during its turn's pause, after
+    // it, and none before the first shot or in a playoff.
+    void lastShooter()
+    {
+        PlayerList list({u"Ann"_s, u"Bob"_s});
+        GameEngine engine(GameStart::newGame(&list, 2), label);
+        engine.setTurnDelay(50);
+        engine.start();
+        QCOMPARE(engine.lastShooter(), nullptr);
+        engine.applyPoints(-4);
+        QCOMPARE(engine.lastShooter(), list.at(0));
+        QTRY_VERIFY(!engine.inputLocked());
+        QCOMPARE(engine.lastShooter(), list.at(0));
+        shootAll(engine, {0});
+        QCOMPARE(engine.lastShooter(), list.at(1));
+
+        GameEngine hole(GameStart::playoffHole(&list, {list.at(0), list.at(1)}, 1, engine.gameStartTime(), 2), label);
+        prepare(hole);
+        hole.start();
+        shootAll(hole, {0});
+        QCOMPARE(hole.lastShooter(), nullptr);
+    }
+
+    // A finished game taken back from its end: nothing ends and no press is
+    // taken until endReopened(), the last shot can be corrected meanwhile, and
+    // the end then follows the shots as they stand.
+    void reopenedGameEndsAgain()
+    {
+        PlayerList list({u"Ann"_s, u"Bob"_s});
+        GameEngine first(GameStart::newGame(&list, 1), label);
+        prepare(first);
+        Events before(first);
+        first.start();
+        shootAll(first, {-1, 0});
+        QCOMPARE(before.records.size(), 1);
+
+        GameStart start = GameStart::resume(&list, first.progress());
+        start.reopened = true;
+        GameEngine engine(start, label);
+        prepare(engine);
+        Events events(engine);
+        engine.start();
+        QVERIFY(engine.reopened());
+        QVERIFY(!engine.finished());
+        QCOMPARE(engine.lastShooter(), list.at(1));
+        QCOMPARE(engine.currentPlayer(), list.at(1));
+        engine.applyPoints(-8);
+        QCOMPARE(list.at(1)->shots(), 1);
+        QVERIFY(events.order.isEmpty());
+
+        engine.correctShot(list.at(1), 0, -4);
+        QCOMPARE(events.order, QStringList{u"progress"_s});
+        engine.endReopened();
+        QCOMPARE(events.order, (QStringList{u"progress"_s, u"finished"_s, u"winner"_s}));
+        QCOMPARE(events.records.last().winner, u"Bob"_s);
+        engine.endReopened();
+        QCOMPARE(events.records.size(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGameEngine)
