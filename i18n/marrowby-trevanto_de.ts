@@ -607,5 +607,54 @@ Spielen Sie Ihren besten Schlag — möge der Beste gewinnen!</translation>
         <source>Replace</source>
         <translation>Ersetzen</translation>
     </message>
+    <message id="key_hint">
+        <source>Key %1</source>
+        <extracomment>Screen readers: the key that records this result</extracomment>
+        <translation>Taste %1</translation>
+    </message>
+    <message id="green_keys_hint">
+        <source>Keys 2 to 5 record a green result directly</source>
+        <translation>Die Tasten 2 bis 5 erfassen ein Ergebnis auf dem Grün direkt</translation>
+    </message>
+    <message id="correct_last_shot">
+        <source>Correct the last shot</source>
+        <translation>Letzten Schlag korrigieren</translation>
+    </message>
+    <message id="keys_title">
+        <source>Keys</source>
+        <extracomment>Title of the list of keyboard keys of the game screen</extracomment>
+        <translation>Tasten</translation>
+    </message>
+    <message id="keys_numpad_note">
+        <source>Top row or numeric keypad, Num Lock on or off.</source>
+        <translation>Obere Reihe oder Ziffernblock, mit oder ohne Num-Taste.</translation>
+    </message>
+    <message id="keys_enter">
+        <source>Answer the question on screen</source>
+        <translation>Die angezeigte Frage beantworten</translation>
+    </message>
+    <message id="keys_escape">
+        <source>Decline, or leave the game (asks first)</source>
+        <translation>Ablehnen oder das Spiel verlassen (mit Rückfrage)</translation>
+    </message>
+    <message id="keys_help">
+        <source>Show this list</source>
+        <translation>Diese Liste anzeigen</translation>
+    </message>
+    <message id="key_backspace">
+        <source>Backspace</source>
+        <extracomment>Name of the keyboard key</extracomment>
+        <translation>Rücktaste</translation>
+    </message>
+    <message id="key_enter">
+        <source>Enter</source>
+        <extracomment>Name of the keyboard key</extracomment>
+        <translation>Eingabe</translation>
+    </message>
+    <message id="key_escape">
+        <source>Esc</source>
+        <extracomment>Name of the keyboard key</extracomment>
+        <translation>Esc</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,54 @@ Play your best shot — may the best player win!</translation>
         <source>Replace</source>
         <translation>Replace</translation>
     </message>
+    <message id="key_hint">
+        <source>Key %1</source>
+        <extracomment>Screen readers: the key that records this result</extracomment>
+        <translation>Key %1</translation>
+    </message>
+    <message id="green_keys_hint">
+        <source>Keys 2 to 5 record a green result directly</source>
+        <translation>Keys 2 to 5 record a green result directly</translation>
+    </message>
+    <message id="correct_last_shot">
+        <source>Correct the last shot</source>
+        <translation>Correct the last shot</translation>
+    </message>
+    <message id="keys_title">
+        <source>Keys</source>
+        <extracomment>Title of the list of keyboard keys of the game screen</extracomment>
+        <translation>Keys</translation>
+    </message>
+    <message id="keys_numpad_note">
+        <source>Top row or numeric keypad, Num Lock on or off.</source>
+        <translation>Top row or numeric keypad, Num Lock on or off.</translation>
+    </message>
+    <message id="keys_enter">
+        <source>Answer the question on screen</source>
+        <translation>Answer the question on screen</translation>
+    </message>
+    <message id="keys_escape">
+        <source>Decline, or leave the game (asks first)</source>
+        <translation>Decline, or leave the game (asks first)</translation>
+    </message>
+    <message id="keys_help">
+        <source>Show this list</source>
+        <translation>Show this list</translation>
+    </message>
+    <message id="key_backspace">
+        <source>Backspace</source>
+        <extracomment>Name of the keyboard key</extracomment>
+        <translation>Backspace</translation>
+    </message>
+    <message id="key_enter">
+        <source>Enter</source>
+        <extracomment>Name of the keyboard key</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message id="key_escape">
+        <source>Esc</source>
+        <extracomment>Name of the keyboard key</extracomment>
+        <translation>Esc</translation>
+    </message>
 </context>
 </TS>

@@ -607,5 +607,54 @@ Jouez votre meilleur coup — que le meilleur gagne !</translation>
         <source>Replace</source>
         <translation>Remplacer</translation>
     </message>
+    <message id="key_hint">
+        <source>Key %1</source>
+        <extracomment>Screen readers: the key that records this result</extracomment>
+        <translation>Touche %1</translation>
+    </message>
+    <message id="green_keys_hint">
+        <source>Keys 2 to 5 record a green result directly</source>
+        <translation>Les touches 2 à 5 enregistrent directement un résultat sur le green</translation>
+    </message>
+    <message id="correct_last_shot">
+        <source>Correct the last shot</source>
+        <translation>Corriger le dernier coup</translation>
+    </message>
+    <message id="keys_title">
+        <source>Keys</source>
+        <extracomment>Title of the list of keyboard keys of the game screen</extracomment>
+        <translation>Touches</translation>
+    </message>
+    <message id="keys_numpad_note">
+        <source>Top row or numeric keypad, Num Lock on or off.</source>
+        <translation>Rangée du haut ou pavé numérique, verrouillage numérique activé ou non.</translation>
+    </message>
+    <message id="keys_enter">
+        <source>Answer the question on screen</source>
+        <translation>Répondre à la question affichée</translation>
+    </message>
+    <message id="keys_escape">
+        <source>Decline, or leave the game (asks first)</source>
+        <translation>Refuser, ou quitter la partie (avec confirmation)</translation>
+    </message>
+    <message id="keys_help">
+        <source>Show this list</source>
+        <translation>Afficher cette liste</translation>
+    </message>
+    <message id="key_backspace">
+        <source>Backspace</source>
+        <extracomment>Name of the keyboard key</extracomment>
+        <translation>Retour arrière</translation>
+    </message>
+    <message id="key_enter">
+        <source>Enter</source>
+        <extracomment>Name of the keyboard key</extracomment>
+        <translation>Entrée</translation>
+    </message>
+    <message id="key_escape">
+        <source>Esc</source>
+        <extracomment>Name of the keyboard key</extracomment>
+        <translation>Échap</translation>
+    </message>
 </context>
 </TS>

@@ -54,5 +54,31 @@ QVariantMap ScoringButtons::button(const QString &key) const
         {u"image"_s, QString::fromUtf16(look->image)},
         {u"flagTone"_s, int(look->flagTone)},
         {u"flagSize"_s, look->flagSize},
+        {u"key"_s, keyOf(key)},
     };
+}
+
+QString ScoringButtons::categoryForKey(int key, bool keypad)
+{
+    // The keypad with Num Lock off, laid out as its digits: 1 End … 8 Up.
+    static constexpr int keypadNavigation[] = {Qt::Key_End,  Qt::Key_Down,  Qt::Key_PageDown, Qt::Key_Left,
+                                               Qt::Key_Clear, Qt::Key_Right, Qt::Key_Home,     Qt::Key_Up};
+    int digit = 0;
+    if (key >= Qt::Key_1 && key <= Qt::Key_8) {
+        digit = key - Qt::Key_0;
+    } else if (keypad) {
+        const auto found = std::find(std::begin(keypadNavigation), std::end(keypadNavigation), key);
+        if (found != std::end(keypadNavigation))
+            digit = int(found - std::begin(keypadNavigation)) + 1;
+    }
+    const auto &categories = PointsTable::categories();
+    return digit > 0 ? categories.at(std::size_t(digit - 1)).key : QString();
+}
+
+int ScoringButtons::keyOf(const QString &category)
+{
+    const auto &categories = PointsTable::categories();
+    const auto found = std::find_if(categories.cbegin(), categories.cend(),
+                                    [&category](const ShotCategory &c) { return c.key == category; });
+    return found == categories.cend() ? 0 : int(found - categories.cbegin()) + 1;
 }

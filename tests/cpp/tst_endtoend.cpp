@@ -254,12 +254,29 @@ protected:
         click(buttons.value(points), game);
         QTRY_COMPARE(engine->property("totalShots").toInt(), before + 1);
     }
-    // Shots in turn; `startPlayoff` presses the playoff screen's button.
+    // Shots in turn; `startPlayoff` presses the playoff screen's button;
+    // `correctTo + p` corrects the last shot to p points from the winner or
+    // playoff screen, by its button, a result key and Enter.
     static constexpr int startPlayoff = 99;
+    static constexpr int correctTo = 1000;
+    void correctLastShot(int points)
+    {
+        QTRY_VERIFY(onScreen(u"winnerScreen"_s) || onScreen(u"playoffScreen"_s));
+        STEP(click(u"correctLastShotButton"_s));
+        QTRY_VERIFY(onScreen(u"gameScreen"_s));
+        QQuickItem *game = screen();
+        QTRY_VERIFY(game->property("openDialog").value<QObject *>()
+                    && game->property("openDialog").value<QObject *>()->property("opened").toBool());
+        static const QList<int> table{-8, -4, -3, -2, -1, 0, 1, 2};
+        QTest::keyClick(m_window, Qt::Key(Qt::Key_1 + table.indexOf(points)));
+        QTest::keyClick(m_window, Qt::Key_Return);
+    }
     void play(const QList<int> &presses)
     {
         for (int points : presses) {
-            if (points == startPlayoff) {
+            if (points >= correctTo - 8 && points <= correctTo + 2) {
+                STEP(correctLastShot(points - correctTo));
+            } else if (points == startPlayoff) {
                 QTRY_VERIFY(onScreen(u"playoffScreen"_s));
                 STEP(click(u"startPlayoffButton"_s));
                 QTRY_VERIFY(onScreen(u"gameScreen"_s));
@@ -1011,6 +1028,10 @@ private Q_SLOTS:
                                       << u"Bob"_s << QList<int>{-1};
         QTest::newRow("playoff screen") << three << 1 << QList<int>{-4, -4, 0} << u"playoffScreen"_s << QString()
                                         << QList<int>{startPlayoff, -2, -1};
+        // Taken back from the winner screen for a correction, killed before it was
+        // answered; uninterrupted, the same correction is confirmed unchanged.
+        QTest::newRow("correcting the last shot") << three << 1 << QList<int>{-4, 0, 0, correctTo + 0}
+                                                  << u"winnerScreen"_s << QString() << QList<int>{};
     }
     // The process killed mid-game: the next start offers the game back, it
     // goes on where it stood, and the record is the one an uninterrupted game
@@ -1045,6 +1066,8 @@ private Q_SLOTS:
 
         const std::optional<UnfinishedGame> kept = keptGame();
         QVERIFY(kept);
+        // Never both the game in progress and its finished record.
+        QVERIFY(storedGames().isEmpty());
         // Long enough that a length counted from the restart would show.
         QTest::qWait(2500);
         previousHandler = qInstallMessageHandler(captureMessage);
@@ -1087,6 +1110,47 @@ private Q_SLOTS:
                 .replace(QRegularExpression(u"\"durationSeconds\":\\d+"_s), u"\"durationSeconds\":0"_s);
         };
         QCOMPARE(withoutTimes(resumed.first()), withoutTimes(uninterrupted.first()));
+    }
+
+    void correctTheLastShot_data()
+    {
+        QTest::addColumn<QList<int>>("presses");
+        QTest::addColumn<QString>("winner");
+        QTest::addColumn<QList<int>>("scores"); // in the stored ranking
+        QTest::newRow("same winner") << QList<int>{-4, 0, correctTo + 1} << u"Ann"_s << QList<int>{-4, 1};
+        QTest::newRow("another winner") << QList<int>{-1, 0, correctTo - 4} << u"Bob"_s << QList<int>{-4, -1};
+        QTest::newRow("a new tie, then a playoff")
+            << QList<int>{-1, 0, correctTo - 1, startPlayoff, -4, 0} << u"Ann"_s << QList<int>{-1, -1};
+        QTest::newRow("from the playoff screen") << QList<int>{-1, -1, correctTo + 0} << u"Ann"_s << QList<int>{-1, 0};
+    }
+    // The last shot of a game corrected after its end: the game comes back for
+    // the correction and ends again by the usual rules, stored exactly once,
+    // and the statistics count it once.
+    void correctTheLastShot()
+    {
+        QFETCH(QList<int>, presses);
+        QFETCH(QString, winner);
+        QFETCH(QList<int>, scores);
+        STEP(startGame({u"Ann"_s, u"Bob"_s}, 1));
+        STEP(play(presses));
+        QTRY_VERIFY(onScreen(u"winnerScreen"_s));
+        const QStringList stored = storedGames();
+        QCOMPARE(stored.size(), 1);
+        QVERIFY(!keptGame());
+        const GameRecord record = GameRecord::fromText(stored.first());
+        QCOMPARE(record.winner, winner);
+        QList<int> ranked;
+        for (const auto &player : record.players)
+            ranked << player["score"].get<int>();
+        QCOMPARE(ranked, scores);
+        HistoryDatabase db(Storage::defaultFolder() + u"/history.sqlite"_s, Storage::defaultFolder() + u"/preferences.ini"_s);
+        bool ok = false;
+        const auto totals = db.statistics().playerTotals(&ok);
+        QVERIFY(ok);
+        QCOMPARE(totals.size(), 2);
+        for (const auto &player : totals)
+            QCOMPARE(player.games, 1);
+        stop();
     }
 
     // Discarding the offered game, from its card or by starting anew, asks
@@ -1315,8 +1379,16 @@ private Q_SLOTS:
         QList<int> presses;
         for (const QString &points : parts.at(2).split(u','))
             presses << points.toInt();
+        // The last press, a correction, stops at its dialog.
+        const bool correcting = presses.last() >= correctTo - 8;
         STEP(startGame(parts.at(0).split(u','), parts.at(1).toInt()));
-        STEP(play(presses));
+        STEP(play(correcting ? presses.mid(0, presses.size() - 1) : presses));
+        if (correcting) {
+            QTRY_VERIFY(onScreen(u"winnerScreen"_s));
+            STEP(click(u"correctLastShotButton"_s));
+            QTRY_VERIFY(onScreen(u"gameScreen"_s));
+            QTRY_VERIFY(screen()->property("openDialog").value<QObject *>());
+        }
         // The last turn has passed; wait for the screen it leads to.
         QTRY_VERIFY(onScreen(u"gameScreen"_s) || onScreen(u"playoffScreen"_s));
         m_storage->wait();

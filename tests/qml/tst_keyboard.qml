@@ -188,11 +188,11 @@ Item {
             keyClick(Qt.Key_Return);
             const correction = waitForDialog(game, "scoreCorrectionDialog");
             waitForFocus("choiceBox");
-            // Enter opens the list of choices, the arrows move in it and Enter takes one;
-            // Escape closes only the list.
+            // Space opens the list of choices, the arrows move in it and Enter takes one;
+            // Escape closes only the list; Enter on the closed list confirms.
             const choiceBox = focused();
             compare(choiceBox.currentIndex, 5);
-            keyClick(Qt.Key_Return);
+            keyClick(Qt.Key_Space);
             tryVerify(() => choiceBox.popup.opened, 3000, "choices open");
             for (let i = 0; i < 4; ++i)
                 keyClick(Qt.Key_Up);
@@ -205,7 +205,6 @@ Item {
             tryVerify(() => !choiceBox.popup.visible, 3000, "choices closed again");
             verify(correction.visible);
             compare(choiceBox.currentIndex, 1);
-            tabTo("confirmButton");
             keyClick(Qt.Key_Return);
             tryVerify(() => !game.openDialog, 3000, "correction dialog closed");
             compare(game.players.at(1).score, -4);
@@ -305,6 +304,107 @@ Item {
             keyClick(Qt.Key_Escape);
             waitForTop(shell, "setupScreen");
             waitForFocus("aboutButton");
+        }
+
+        // One key per result, best first: the top row, the keypad with Num Lock
+        // on, and with it off (the keypad's navigation keys); the mouse for comparison.
+        function test_wholeGameByKeys_data() {
+            const digits = [Qt.Key_1, Qt.Key_2, Qt.Key_3, Qt.Key_4, Qt.Key_5, Qt.Key_6, Qt.Key_7, Qt.Key_8];
+            return [
+                { tag: "mouse", keys: null, modifier: Qt.NoModifier },
+                { tag: "top row", keys: digits, modifier: Qt.NoModifier },
+                { tag: "keypad, Num Lock on", keys: digits, modifier: Qt.KeypadModifier },
+                { tag: "keypad, Num Lock off", modifier: Qt.KeypadModifier,
+                  keys: [Qt.Key_End, Qt.Key_Down, Qt.Key_PageDown, Qt.Key_Left, Qt.Key_Clear, Qt.Key_Right,
+                         Qt.Key_Home, Qt.Key_Up] }
+            ];
+        }
+
+        // A whole game with a playoff and a correction, by the result keys, Enter
+        // and Backspace alone (the mouse row clicks the result buttons instead):
+        // every row stores the same game.
+        function test_wholeGameByKeys(data) {
+            TestSupport.storeText("app_language", "en");
+            const shell = createTemporaryObject(shellComponent, window, { app: TestSupport.createApp() });
+            waitForTop(shell, "welcomeScreen");
+            waitForFocus("startButton");
+            keyClick(Qt.Key_Return);
+            waitForTop(shell, "setupScreen");
+            shell.routes().startGame(["Ann", "Bob"], 2);
+            let game = waitForTop(shell, "gameScreen");
+            waitForFocus("btnGreen");
+            const buttons = ["btnHoleInOne", "btnFlag", "btnYellow", "btnOrange", "btnGreenOut", "btnFairway",
+                             "btnBunker", "btnWater"];
+            // Result n (1 best … 8 worst) for the player to shoot.
+            const result = n => {
+                if (data.keys) {
+                    keyClick(data.keys[n - 1], data.modifier);
+                    return;
+                }
+                if (n >= 1 && n <= 5) {
+                    mouseClick(findChild(game, "btnGreen"));
+                    tryVerify(() => game.screenState.showGreenMenu && findChild(game, buttons[n - 1]).enabled, 3000);
+                }
+                mouseClick(findChild(game, buttons[n - 1]));
+            };
+            const play = n => {
+                const before = game.engine.totalShots;
+                result(n);
+                tryVerify(() => game.engine.totalShots === before + 1, 3000, "the shot counted");
+            };
+
+            play(2);                                          // Ann −4
+            play(6);                                          // Bob 0
+            // Hole 2: Ann leads by 4 and is warned; Enter answers.
+            waitForDialog(game, "fairPlayDialog");
+            keyClick(Qt.Key_Return);
+            tryVerify(() => !game.openDialog, 3000, "fair-play dialog closed");
+            // Ann's bunker, and a result key while it locks the turn: nothing more is recorded.
+            result(7);
+            tryVerify(() => game.engine.inputLocked, 3000, "shot recorded");
+            result(8);
+            tryVerify(() => !game.engine.inputLocked, 3000, "turn passed");
+            compare(game.players.at(0).history.length, 2);
+            compare(game.players.at(0).score, -3);
+            // Backspace corrects that last shot: a result key picks fairway, Enter confirms.
+            keyClick(Qt.Key_Backspace);
+            const correction = waitForDialog(game, "scoreCorrectionDialog");
+            compare(correction.title, "Correct – Hole 2");
+            keyClick(data.keys ? data.keys[5] : Qt.Key_6, data.modifier);
+            keyClick(Qt.Key_Return);
+            tryVerify(() => !game.openDialog, 3000, "correction dialog closed");
+            compare(game.players.at(0).score, -4);
+            play(2);                                          // Bob −4: a tie
+            let playoff = waitForTop(shell, "playoffScreen");
+            keyClick(Qt.Key_Return);
+            game = waitForTop(shell, "gameScreen");
+            play(7);                                          // Ann +1
+            result(3);                                        // Bob −3 wins
+            waitForTop(shell, "winnerScreen");
+            keyClick(Qt.Key_Return);
+            waitForTop(shell, "historyScreen");
+
+            // Beside the older game of init(), this one.
+            const stored = TestSupport.storedGames();
+            compare(stored.length, 2);
+            const record = JSON.parse(stored[1]);
+            // The moment of play aside, the record is the same whatever pressed the results.
+            delete record.date;
+            delete record.durationSeconds;
+            compare(JSON.stringify(record), JSON.stringify({
+                winner: "Bob", winnerScore: -4, winnerShots: 3,
+                players: [
+                    { name: "Bob", score: -4, shots: 3, history: [
+                        { label: "Green – flag circle", points: -4, shot: 2 },
+                        { label: "Fairway / Rough", points: 0, shot: 1 },
+                        { label: "Green – yellow circle", points: -3, shot: 3, isPlayoff: true, playoffShot: 1 }] },
+                    { name: "Ann", score: -4, shots: 3, history: [
+                        { label: "Fairway / Rough", points: 0, shot: 2 },
+                        { label: "Green – flag circle", points: -4, shot: 1 },
+                        { label: "Bunker", points: 1, shot: 3, isPlayoff: true, playoffShot: 1 }] }
+                ],
+                wonInPlayoff: true, totalRounds: 2
+            }));
         }
 
         // Deleting the only game leaves no card to land on: the focus goes to "New game".

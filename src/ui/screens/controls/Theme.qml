@@ -147,6 +147,10 @@ QtObject {
     readonly property color scoringHighlightVeil: "#50000000"
     readonly property color scoringBadge: "#8C000000"
     readonly property color scoringSubtitle: "#B4FFFFFF"
+    // The key cap beside a scoring button's badge.
+    readonly property color scoringKeyCapBorder: "#B4FFFFFF"
+    // A key as drawn in the keys overview.
+    readonly property color keyCap: "#FFF5F5F5"
     readonly property color gridBackGlow: "#78C8E6C9"
 
     // ---- Leaderboard -------------------------------------------------------

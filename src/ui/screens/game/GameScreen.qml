@@ -21,6 +21,9 @@ Page {
     property int regularTotalRounds: 0
     // A game in progress taken up again from an earlier run.
     property bool resumed: false
+    // With resumed: a game taken back from its end to correct its last shot.
+    // The correction opens at once; when it closes the game ends again.
+    property bool reopened: false
 
     readonly property GameEngine engine: game.engine
     readonly property alias screenState: screenState
@@ -76,7 +79,7 @@ Page {
             focusReturn.giveBack();
     }
 
-    function _openCorrectScore(player: Player, k: int) {
+    function _openCorrectScore(player: Player, k: int): ScoreCorrectionDialog {
         const entry = player.history[k];
         const dialog = correctionComponent.createObject(root.Overlay.overlay, {
             shot: entry.shot,
@@ -84,6 +87,27 @@ Page {
         }) as ScoreCorrectionDialog;
         dialog.corrected.connect(points => root.engine.correctShot(player, k, points));
         root._showDialog(dialog);
+        return dialog;
+    }
+    // Backspace: the newest shot of the game, whoever made it; none in a playoff.
+    function correctLastShot() {
+        const shooter = root.engine.lastShooter;
+        if (shooter && !root.openDialog)
+            root._openCorrectScore(shooter, 0);
+    }
+    function openKeysOverview() {
+        if (root.openDialog)
+            return;
+        root._showDialog(keysOverviewComponent.createObject(root.Overlay.overlay) as KeysOverview);
+    }
+    // A reopened game: its last shot's correction, then the end again, whatever the answer.
+    property bool _reopenAsked: false
+    StackView.onActivated: {
+        if (!root.engine.reopened || root._reopenAsked)
+            return;
+        root._reopenAsked = true;
+        const dialog = root._openCorrectScore(root.engine.lastShooter, 0);
+        dialog.closed.connect(root.engine, root.engine.endReopened);
     }
     // The dialog on screen, if any. A correction still open when play ends is
     // closed without a change.
@@ -143,8 +167,18 @@ Page {
         activePlayers: root.activePlayers,
         startTime: root.startTime,
         regularTotalRounds: root.regularTotalRounds,
-        resumed: root.resumed
+        resumed: root.resumed,
+        reopened: root.reopened
     })
+
+    // The keys that score from the tee, while no dialog holds the keyboard.
+    ScoringKeys {
+        id: scoringKeys
+        target: root
+        enabled: !root.ended
+        onCorrectionPressed: root.correctLastShot()
+        onOverviewPressed: root.openKeysOverview()
+    }
 
     // The fair-play rule is checked once the next frame is on screen.
     Connections {
@@ -192,6 +226,7 @@ Page {
             engine: root.engine
             screenState: root.screenState
             screen: root
+            keys: scoringKeys
         }
 
         Rectangle {
@@ -225,5 +260,9 @@ Page {
     Component {
         id: fairPlayComponent
         FairPlayDialog {}
+    }
+    Component {
+        id: keysOverviewComponent
+        KeysOverview {}
     }
 }

@@ -6,9 +6,10 @@ import QtQuick.Layouts
 import MarrowbyTrevanto
 
 // Changes the category of one recorded shot. Meant to live on the window's
-// overlay; set `shot` and `previousPoints`, then open(). Only Confirm with a
-// different choice says `corrected`; Cancel, a click outside, Escape or a
-// close() from the game screen change nothing.
+// overlay; set `shot` and `previousPoints`, then open(). A result's key picks
+// that result, Enter confirms. Only Confirm with a different choice says
+// `corrected`; Cancel, a click outside, Escape or a close() from the game
+// screen change nothing.
 CenteredDialog {
     id: root
     objectName: "scoreCorrectionDialog"
@@ -50,6 +51,12 @@ CenteredDialog {
     ShotChoiceModel {
         id: choices
         previousPoints: root.previousPoints
+    }
+
+    // A result's key picks that result, as on the game screen.
+    ScoringKeys {
+        target: root.contentItem ? root.contentItem.parent : null
+        onResultPressed: category => choiceBox.currentIndex = ScoringButtons.keyOf(category) - 1
     }
 
     ColumnLayout {
@@ -94,9 +101,9 @@ CenteredDialog {
                                    = Qt.binding(() => qsTrId("new_score"))
             KeyNavigation.tab: answers.rejectControl
             KeyNavigation.backtab: answers.acceptControl
-            // Enter on the closed box opens the list, as Space does, on release like Space (a
-            // release whose press went elsewhere, such as the Enter that opened this dialog,
-            // is left alone); in the open list the box itself takes the choice with it.
+            // Enter on the closed box confirms, on release (a release whose press went
+            // elsewhere, such as the Enter that opened this dialog, is left alone); Space
+            // opens the list, and in the open list Enter takes the choice.
             property bool _enterHeld: false
             Keys.onPressed: event => {
                 if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
@@ -111,7 +118,7 @@ CenteredDialog {
                 if (event.isAutoRepeat)
                     return;
                 choiceBox._enterHeld = false;
-                choiceBox.popup.open();
+                root._answer(true);
             }
 
             contentItem: Text {

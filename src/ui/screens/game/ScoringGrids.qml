@@ -11,6 +11,8 @@ Item {
     required property GameScreenState screenState
     // The screen these grids belong to: its own focus counts as none.
     required property Item screen
+    // A result's key presses its button, whichever grid shows.
+    property ScoringKeys keys: null
 
     // The first button of the grid on show.
     readonly property Item firstButton: root.screenState.showGreenMenu ? greenMenu.firstButton : mainMenu.firstButton
@@ -89,10 +91,14 @@ Item {
                 tint: Theme.greenZone
                 glyph: Icons.arrowForward
                 showArrow: true
+                // The green results need no second step from the keyboard.
+                keyHint: "2–5"
+                keyHintDescription: qsTrId("green_keys_hint")
                 onClicked: root.screenState.showGreenMenu = true
             }
             CategoryButton {
                 objectName: "btnFairway"
+                keys: root.keys
                 category: "fairway"
                 title: qsTrId("fairway")
                 glyph: Icons.grass
@@ -100,6 +106,7 @@ Item {
             }
             CategoryButton {
                 objectName: "btnBunker"
+                keys: root.keys
                 category: "bunker"
                 title: qsTrId("bunker")
                 glyph: Icons.warning
@@ -107,6 +114,7 @@ Item {
             }
             CategoryButton {
                 objectName: "btnWater"
+                keys: root.keys
                 category: "water"
                 title: qsTrId("water")
                 glyph: Icons.water
@@ -130,6 +138,7 @@ Item {
                 CategoryButton {
                     id: flagButton
                     objectName: "btnFlag"
+                    keys: root.keys
                     category: "green_flag"
                     title: "Flag\ncircle"
                     glyph: Icons.flag
@@ -137,6 +146,7 @@ Item {
                 }
                 CategoryButton {
                     objectName: "btnYellow"
+                    keys: root.keys
                     category: "green_yellow"
                     title: "Yellow\ncircle"
                     glyph: Icons.flag
@@ -144,6 +154,7 @@ Item {
                 }
                 CategoryButton {
                     objectName: "btnOrange"
+                    keys: root.keys
                     category: "green_orange"
                     title: "Orange\ncircle"
                     glyph: Icons.flag
@@ -157,6 +168,7 @@ Item {
                 spacing: 8
                 CategoryButton {
                     objectName: "btnGreenOut"
+                    keys: root.keys
                     category: "green_out"
                     title: "On the green,"
                     glyph: Icons.outlinedFlag
@@ -164,6 +176,7 @@ Item {
                 }
                 CategoryButton {
                     objectName: "btnHoleInOne"
+                    keys: root.keys
                     category: "hole_in_one"
                     title: "Hole in One"
                     glyph: Icons.star

@@ -19,15 +19,32 @@ PlainButton {
     property color flagColor: Theme.transparent
     property real flagSize: 16
     property color iconColor: Theme.onColor
+    // The key that presses it, as a small cap beside the badge; empty for none.
+    property string keyHint
+    // What screen readers hear about that key.
+    property string keyHintDescription
+
+    // A key press shows as a press: down for the length of the shrink, then back.
+    function flash() {
+        root._flashing = true;
+        flashTimer.restart();
+    }
+    property bool _flashing: false
+    Timer {
+        id: flashTimer
+        interval: 120
+        onTriggered: root._flashing = false
+    }
 
     Layout.fillWidth: true
     Layout.fillHeight: true
     text: root.title.replace("\n", " ")
     // Read as one phrase: the title's own comma and double spaces are dropped.
     Accessible.name: (root.text.replace(/,\s*$/, "") + ", " + root.subtitle).replace(/\s+/g, " ")
+    Accessible.description: root.keyHintDescription
 
     // Shrinks to 93 % while held; back on release or when the press is cancelled.
-    scale: root.pressed ? 0.93 : 1.0
+    scale: root.pressed || root._flashing ? 0.93 : 1.0
     Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.InOutQuad } }
 
     background: Item {
@@ -152,6 +169,30 @@ PlainButton {
             }
         }
 
+        Rectangle {
+            objectName: "keyHint"
+            visible: root.keyHint !== ""
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.topMargin: 10 - root.topPadding + 2
+            // Left of the badge or the arrow, whichever the button has.
+            anchors.rightMargin: 10 - root.rightPadding
+                                 + (root.badge !== "" ? root.badge.length * 8 + 18 + 6 : 0)
+                                 + (root.showArrow ? 26 + 6 : 0)
+            implicitWidth: Math.max(20, root.keyHint.length * 7 + 10)
+            implicitHeight: 20
+            radius: 5
+            color: Theme.scoringBadge
+            border.width: 1
+            border.color: Theme.scoringKeyCapBorder
+            Text {
+                anchors.centerIn: parent
+                text: root.keyHint
+                font.pixelSize: 11
+                font.weight: Font.Bold
+                color: Theme.onColor
+            }
+        }
         Rectangle {
             visible: root.badge !== ""
             anchors.top: parent.top

@@ -24,6 +24,17 @@ Page {
 
     // "START PLAYOFF": the shell replaces this screen with the playoff game screen.
     signal startPlayoffRequested
+    // What takes the game back to correct its last shot ({ startTime, totalRounds });
+    // null where that shot was a playoff's, which cannot be corrected.
+    property var reopen: null
+    // "Correct the last shot": the shell takes the game back from before the tie.
+    signal correctLastShotRequested
+    function _correctLastShot() {
+        if (root._started || !root.reopen)
+            return;
+        root._started = true;
+        root.correctLastShotRequested();
+    }
 
     // A second press while the screen is on its way out must not start a second hole.
     property bool _started: false
@@ -62,6 +73,12 @@ Page {
 
     Keys.onReturnPressed: root._start()
     Keys.onEnterPressed: root._start()
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Backspace && root.reopen) {
+            event.accepted = true;
+            root._correctLastShot();
+        }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -141,6 +158,17 @@ Page {
                     wrapMode: Text.Wrap
                 }
             }
+        }
+
+        GhostButton {
+            objectName: "correctLastShotButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 8
+            visible: root.reopen !== null
+            enabled: !root._started
+            text: qsTrId("correct_last_shot")
+            glyph: Icons.edit
+            onClicked: root._correctLastShot()
         }
 
         BrightButton {

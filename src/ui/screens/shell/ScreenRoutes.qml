@@ -61,6 +61,23 @@ QtObject {
                                     offer.screenArguments(routes.gamePlayers)]);
     }
 
+    // What takes a game that just ended back to its last shot: only a regular
+    // shot can be corrected, so nothing after a playoff hole.
+    function reopening(game: GameScreen): var {
+        if (game.isPlayoff)
+            return null;
+        return { startTime: game.engine.gameStartTime, totalRounds: game.totalRounds };
+    }
+    function reopenGame(players: PlayerList, reopen: var) {
+        routes.stack.replace(routes.game, {
+            players: players,
+            totalRounds: reopen.totalRounds,
+            startTime: reopen.startTime,
+            resumed: true,
+            reopened: true
+        });
+    }
+
     readonly property Component settings: Component {
         SettingsScreen {
             id: settings
@@ -100,7 +117,8 @@ QtObject {
                         players: game.players,
                         wonInPlayoff: won,
                         playoffWinner: winner,
-                        date: date
+                        date: date,
+                        reopen: routes.reopening(game)
                     });
             }
             onPlayoffRequired: (tied, round, start, regular) => {
@@ -110,7 +128,8 @@ QtObject {
                         tiedPlayers: tied,
                         playoffRound: round,
                         startTime: start,
-                        regularTotalRounds: regular
+                        regularTotalRounds: regular,
+                        reopen: routes.reopening(game)
                     });
             }
         }
@@ -120,6 +139,7 @@ QtObject {
         PlayoffScreen {
             id: playoff
             provider: routes.provider
+            onCorrectLastShotRequested: routes.reopenGame(playoff.players, playoff.reopen)
             onStartPlayoffRequested: routes.stack.replace(routes.game, {
                 players: playoff.players,
                 totalRounds: 1,
@@ -134,8 +154,10 @@ QtObject {
 
     readonly property Component winner: Component {
         WinnerScreen {
+            id: winner
             provider: routes.provider
             onClubhouseRequested: routes.openHistory(true)
+            onCorrectLastShotRequested: routes.reopenGame(winner.players, winner.reopen)
         }
     }
 

@@ -25,6 +25,18 @@ Page {
 
     // "Back to the Clubhouse": the shell replaces this screen with the history.
     signal clubhouseRequested
+    // What takes the game back to correct its last shot ({ startTime, totalRounds });
+    // null where that shot was a playoff's, which cannot be corrected.
+    property var reopen: null
+    // "Correct the last shot": the shell takes the game back from its end.
+    signal correctLastShotRequested
+
+    function _correctLastShot() {
+        if (root._leaving || !root.reopen)
+            return;
+        root._leaving = true;
+        root.correctLastShotRequested();
+    }
 
     property bool _leaving: false
     function _leave() {
@@ -118,6 +130,12 @@ Page {
 
     Keys.onReturnPressed: root._leave()
     Keys.onEnterPressed: root._leave()
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Backspace && root.reopen) {
+            event.accepted = true;
+            root._correctLastShot();
+        }
+    }
 
     background: Rectangle {
         gradient: Gradient {
@@ -202,6 +220,17 @@ Page {
                     board: root.board
                 }
             }
+        }
+
+        GhostButton {
+            objectName: "correctLastShotButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 8
+            visible: root.reopen !== null
+            enabled: !root._leaving
+            text: qsTrId("correct_last_shot")
+            glyph: Icons.edit
+            onClicked: root._correctLastShot()
         }
 
         ClubhouseButton {
