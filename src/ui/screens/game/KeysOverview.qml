@@ -19,6 +19,21 @@ CenteredDialog {
         id: results
     }
 
+    // The widest key name sets the column of key caps.
+    TextMetrics {
+        id: capFont
+        font.pixelSize: 12
+        font.weight: Font.Bold
+    }
+    readonly property real _capColumn: {
+        let widest = 0;
+        for (const name of [qsTrId("key_backspace"), qsTrId("key_enter"), qsTrId("key_escape"), "F1 / ?"]) {
+            capFont.text = name;
+            widest = Math.max(widest, capFont.advanceWidth);
+        }
+        return Math.max(28, Math.ceil(widest) + 12);
+    }
+
     component KeyRow: RowLayout {
         id: row
         property string keyName
@@ -28,21 +43,25 @@ CenteredDialog {
         spacing: 12
         Accessible.role: Accessible.StaticText
         Accessible.name: row.keyName + ": " + row.meaning
-        Rectangle {
+        // The meanings line up, whatever each key's name.
+        Item {
             Layout.alignment: Qt.AlignTop
-            implicitWidth: Math.max(28, capText.implicitWidth + 12)
+            implicitWidth: root._capColumn
             implicitHeight: 24
-            radius: 5
-            color: Theme.keyCap
-            border.width: 1
-            border.color: Theme.outlineStrong
-            Text {
-                id: capText
-                anchors.centerIn: parent
-                text: row.keyName
-                font.pixelSize: 12
-                font.weight: Font.Bold
-                color: Theme.textPrimary
+            Rectangle {
+                width: Math.max(28, capText.implicitWidth + 12)
+                height: parent.height
+                radius: 5
+                color: Theme.keyCap
+                border.width: 1
+                border.color: Theme.outlineStrong
+                Text {
+                    id: capText
+                    anchors.centerIn: parent
+                    text: row.keyName
+                    font: capFont.font
+                    color: Theme.textPrimary
+                }
             }
         }
         Label {
