@@ -113,24 +113,15 @@ Storage *GameController::storage() const
 
 void GameController::keepProgress(const UnfinishedGame &game)
 {
-    Storage *store = storage();
-    if (!store)
-        return;
-    const qint64 key = game.key();
-    const QString text = game.toText();
-    store->run(
-        store,
-        [key, text](HistoryDatabase &db) {
-            QString error;
-            return db.gameInProgress().save(key, text, &error) ? QString() : error;
-        },
-        [](const QString &error) {
-            if (!error.isEmpty())
-                qCWarning(lcHistory).noquote() << u"ERROR saving the game in progress: "_s + error;
-        });
+    writeProgress(game, false);
 }
 
 void GameController::reopen(const UnfinishedGame &game)
+{
+    writeProgress(game, true);
+}
+
+void GameController::writeProgress(const UnfinishedGame &game, bool reopening)
 {
     Storage *store = storage();
     if (!store)
@@ -139,13 +130,16 @@ void GameController::reopen(const UnfinishedGame &game)
     const QString text = game.toText();
     store->run(
         store,
-        [key, text](HistoryDatabase &db) {
+        [key, text, reopening](HistoryDatabase &db) {
             QString error;
-            return db.games().reopen(key, text, &error) ? QString() : error;
+            const bool done = reopening ? db.games().reopen(key, text, &error)
+                                        : db.gameInProgress().save(key, text, &error);
+            return done ? QString() : error;
         },
-        [](const QString &error) {
+        [reopening](const QString &error) {
             if (!error.isEmpty())
-                qCWarning(lcHistory).noquote() << u"ERROR taking the game back from its end: "_s + error;
+                qCWarning(lcHistory).noquote() << (reopening ? u"ERROR taking the game back from its end: "_s
+                                                             : u"ERROR saving the game in progress: "_s) + error;
         });
 }
 

@@ -69,7 +69,9 @@ Q_SIGNALS:
 private:
     Storage *storage() const;
     void keepProgress(const UnfinishedGame &game);
+    // The stored game gives way to it, in the same transaction.
     void reopen(const UnfinishedGame &game);
+    void writeProgress(const UnfinishedGame &game, bool reopening);
     void saveGame(const GameRecord &record);
 
     GameEngine *m_engine;
