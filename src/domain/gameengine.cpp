@@ -178,8 +178,11 @@ void GameEngine::correctShot(Player *player, int k, int points)
     if (m_finished || m_stopped || m_isPlayoff || !player || k < 0 || k >= player->history().size() || !PointsTable::byPoints(points))
         return;
     const ShotEntry &entry = player->history().at(k);
-    if (entry.points != points && player->correctShot(entry.shot, points, labelFor(points)))
+    const int hole = entry.shot;
+    if (entry.points != points && player->correctShot(hole, points, labelFor(points))) {
         keepProgress();
+        Q_EMIT shotCorrected(player, hole, points);
+    }
 }
 
 void GameEngine::start()

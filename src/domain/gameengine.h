@@ -162,6 +162,8 @@ Q_SIGNALS:
     void scoreAnimationRequested(int points);
     // A press recorded a shot.
     void shotRecorded();
+    // A confirmed correction changed the player's shot of `hole` to `points`.
+    void shotCorrected(Player *player, int hole, int points);
     // The turn passed on from `shooter`; also when a resumed game takes up
     // after the shooter's turn.
     void turnPassed(Player *shooter);
