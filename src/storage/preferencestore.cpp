@@ -106,6 +106,14 @@ std::optional<QStringList> PreferenceStore::getStringList(const QString &key) co
     }
 }
 
+std::optional<bool> PreferenceStore::getBool(const QString &key) const
+{
+    const std::optional<QString> text = getString(key);
+    if (text == u"true"_s || text == u"false"_s)
+        return text == u"true"_s;
+    return std::nullopt;
+}
+
 bool PreferenceStore::readable(const QString &key, Kind kind) const
 {
     if (!m_settings->contains(key))
@@ -117,6 +125,8 @@ bool PreferenceStore::readable(const QString &key, Kind kind) const
         return getInt(key).has_value();
     case Kind::TextList:
         return getStringList(key).has_value();
+    case Kind::Boolean:
+        return getBool(key).has_value();
     }
     return false;
 }
@@ -152,6 +162,13 @@ bool PreferenceStore::setStringList(const QString &key, const QStringList &value
 {
     return write({{key, value}}, !readable(key, Kind::TextList),
                  [&] { return getStringList(key).value_or(QStringList()) == value; });
+}
+
+bool PreferenceStore::setBool(const QString &key, bool value)
+{
+    // As text, the form the file reads back, so the value is a text in memory too.
+    return write({{key, value ? u"true"_s : u"false"_s}}, !readable(key, Kind::Boolean),
+                 [&] { return getBool(key) == value; });
 }
 
 bool PreferenceStore::setStringListAndInt(const QString &listKey, const QStringList &list, const QString &intKey,

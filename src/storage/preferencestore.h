@@ -48,13 +48,16 @@ public:
     std::optional<QString> getString(const QString &key) const;
     std::optional<int> getInt(const QString &key) const;
     std::optional<QStringList> getStringList(const QString &key) const;
+    // Written as "true" or "false".
+    std::optional<bool> getBool(const QString &key) const;
 
     bool setString(const QString &key, const QString &value);
     bool setInt(const QString &key, int value);
     bool setStringList(const QString &key, const QStringList &value);
+    bool setBool(const QString &key, bool value);
     // A list of texts and an integer in one write of the file.
     bool setStringListAndInt(const QString &listKey, const QStringList &list, const QString &intKey, int value);
-    enum class Kind { Text, Integer, TextList };
+    enum class Kind { Text, Integer, TextList, Boolean };
     // `expected` is what the caller would read there; another type is kept in the copy.
     bool remove(const QString &key, Kind expected);
 

@@ -8,4 +8,6 @@ inline const QString appLanguage = QStringLiteral("app_language");
 inline const QString lastPlayerNames = QStringLiteral("last_player_names");
 inline const QString lastTotalRounds = QStringLiteral("last_total_rounds");
 inline const QString gameHistory = QStringLiteral("game_history");
+// Whether each shot is spoken; off when absent.
+inline const QString speakShots = QStringLiteral("speak_shots");
 } // namespace PrefKeys
