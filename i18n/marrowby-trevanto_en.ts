@@ -656,5 +656,70 @@ Play your best shot — may the best player win!</translation>
         <extracomment>Name of the keyboard key</extracomment>
         <translation>Esc</translation>
     </message>
+    <message id="voice_switch">
+        <source>Speak each shot</source>
+        <extracomment>Settings: the switch for the voice that confirms each shot</extracomment>
+        <translation>Speak each shot</translation>
+    </message>
+    <message id="voice_switch_hint">
+        <source>Says each result and who plays next.</source>
+        <extracomment>Settings: under the voice switch</extracomment>
+        <translation>Says each result and who plays next.</translation>
+    </message>
+    <message id="voice_no_service">
+        <source>No speech service was found on this computer.</source>
+        <extracomment>Settings: why the voice switch cannot be used</extracomment>
+        <translation>No speech service was found on this computer.</translation>
+    </message>
+    <message id="voice_no_voice">
+        <source>The speech service has no voice for this language.</source>
+        <extracomment>Settings: why the voice switch cannot be used</extracomment>
+        <translation>The speech service has no voice for this language.</translation>
+    </message>
+    <message id="voice_zero">
+        <source>zero</source>
+        <extracomment>Spoken: a score of 0</extracomment>
+        <translation>zero</translation>
+    </message>
+    <message id="voice_plus">
+        <source>plus %1</source>
+        <extracomment>Spoken: a score above 0; %1 is the number</extracomment>
+        <translation>plus %1</translation>
+    </message>
+    <message id="voice_minus">
+        <source>minus %1</source>
+        <extracomment>Spoken: a score below 0; %1 is the number without its sign</extracomment>
+        <translation>minus %1</translation>
+    </message>
+    <message id="voice_shot">
+        <source>%1, %2</source>
+        <extracomment>Spoken after a shot: %1 the player, %2 the shot's points (voice_minus, voice_plus or voice_zero)</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message id="voice_turn">
+        <source>%1's turn</source>
+        <extracomment>Spoken when the turn passes: %1 the next player</extracomment>
+        <translation>%1's turn</translation>
+    </message>
+    <message id="voice_corrected">
+        <source>%1's hole %2 is now %3</source>
+        <extracomment>Spoken after a correction: %1 the player, %2 the hole, %3 the new points</extracomment>
+        <translation>%1's hole %2 is now %3</translation>
+    </message>
+    <message id="voice_winner">
+        <source>%1 wins on %2</source>
+        <extracomment>Spoken at the end: %1 the winner, %2 the winner's score</extracomment>
+        <translation>%1 wins on %2</translation>
+    </message>
+    <message id="voice_playoff_winner">
+        <source>%1 wins the playoff</source>
+        <extracomment>Spoken at the end of a playoff: %1 the winner</extracomment>
+        <translation>%1 wins the playoff</translation>
+    </message>
+    <message id="voice_playoff">
+        <source>%1 go to a playoff</source>
+        <extracomment>Spoken after a tie: %1 the tied players, joined as the language joins a list (Anna and Ben)</extracomment>
+        <translation>%1 go to a playoff</translation>
+    </message>
 </context>
 </TS>

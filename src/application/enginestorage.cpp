@@ -21,7 +21,11 @@ void attach(QQmlEngine &engine, Storage *storage)
 
 Storage *of(const QObject *object)
 {
-    const QQmlEngine *engine = object ? qmlEngine(object) : nullptr;
+    return of(object ? qmlEngine(object) : nullptr);
+}
+
+Storage *of(const QQmlEngine *engine)
+{
     if (!engine)
         return nullptr;
     return qobject_cast<Storage *>(engine->property(storageProperty).value<QPointer<QObject>>().data());

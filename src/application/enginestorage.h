@@ -15,5 +15,7 @@ void attach(QQmlEngine &engine, Storage *storage);
 // The store of the engine that made `object`, or null (made outside QML, or
 // an engine without one).
 Storage *of(const QObject *object);
+// The store of `engine` itself.
+Storage *of(const QQmlEngine *engine);
 
 } // namespace EngineStorage

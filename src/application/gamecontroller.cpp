@@ -1,6 +1,8 @@
 #include "gamecontroller.h"
 
 #include "enginestorage.h"
+#include "shotannouncer.h"
+#include "voice.h"
 #include "l10n/translations.h"
 #include "storage/debuglog.h"
 #include "storage/historydatabase.h"
@@ -71,11 +73,17 @@ void GameController::prepare(const GameStart &start)
             [this](const QList<Player *> &tied, int round, const QDateTime &startTime, int regular) {
                 Q_EMIT playoffRequired(PlayerList::toVariantList(tied), round, startTime, regular);
             });
+    new ShotAnnouncer(engine, m_voice ? m_voice.data() : Voice::of(this), engine);
     GameEngine *inert = m_engine;
     m_engine = engine;
     // The screen's watchers move to the new engine before it says anything.
     Q_EMIT engineChanged();
     inert->deleteLater();
+}
+
+void GameController::setVoice(Voice *voice)
+{
+    m_voice = voice;
 }
 
 void GameController::stop()

@@ -15,6 +15,8 @@
 // engine and keeps what the engine reports: the game in progress after every
 // change, the finished game with the last session, and forgets the game in
 // progress when the user gives it up. All of it goes to the store thread.
+class Voice;
+
 class GameController : public QObject
 {
     Q_OBJECT
@@ -52,6 +54,8 @@ public:
 
     // For tests: another storage, and a turn delay and clock for the engine start() makes.
     void setStorage(Storage *storage) { m_storage = storage; }
+    // For tests: the voice prepare() announces through (the engine's when not set).
+    void setVoice(Voice *voice);
     void setTurnDelay(int ms) { m_turnDelayMs = ms; }
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
@@ -77,6 +81,7 @@ private:
     GameEngine *m_engine;
     bool m_prepared = false;
     QPointer<Storage> m_storage; // the engine's when not set
+    QPointer<Voice> m_voice;
     int m_turnDelayMs = GameEngine::defaultTurnDelayMs;
     std::function<QDateTime()> m_clock;
     QString m_finishedDate;
