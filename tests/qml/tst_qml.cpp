@@ -5,6 +5,8 @@
 #include "storage/preferencestore.h"
 #include "storage/storage.h"
 #include "application/urlopener.h"
+#include "application/voice.h"
+#include "../cpp/fakespeaker.h"
 
 #include <QDir>
 #include <QFile>
@@ -214,6 +216,8 @@ public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         AppSetup::prepareEngine(*engine, m_storage.get());
+        // No test reaches the platform's speech service.
+        Voice::useSpeaker(*engine, &m_speaker);
         qmlRegisterSingletonInstance("MarrowbyTrevanto.Test", 1, 0, "TestSupport", &m_support);
         qmlRegisterType<FakeUrlOpener>("MarrowbyTrevanto.Test", 1, 0, "FakeUrlOpener");
     }
@@ -221,6 +225,7 @@ public Q_SLOTS:
 private:
     std::unique_ptr<Storage> m_storage;
     TestSupport m_support;
+    FakeSpeaker m_speaker;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_qml, Setup)

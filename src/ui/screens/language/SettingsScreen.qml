@@ -109,6 +109,12 @@ Page {
             }
         }
 
+        VoiceSetting {
+            objectName: "voiceSetting"
+            Layout.fillWidth: true
+            Layout.topMargin: 16
+        }
+
         Item { Layout.fillHeight: true }
     }
 
