@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command with a speech service of its own whose sound goes into a WAV
 # file instead of a sound card: the voice can be checked on a machine without
-# speakers (or heard later with any player).
+# speakers (or heard later with any player). The service's log lands beside
+# it (voice.log for voice.wav).
 #   scripts/voice-to-file.sh voice.wav build/marrowby-trevanto
 #   scripts/voice-to-file.sh voice.wav spd-say -w -l fr "Anna, moins 4"
 # Needs speech-dispatcher and speech-dispatcher-espeak-ng (scripts/packages-app.txt).
@@ -29,7 +30,7 @@ pcm.!default {
 ASOUND
 rm -f "$out"
 socket=$work/run/speechd.sock
-HOME=$work/home XDG_RUNTIME_DIR=$work/run speech-dispatcher -s -t 0 -L "$work" -C "$work/conf" \
+HOME=$work/home XDG_RUNTIME_DIR=$work/run speech-dispatcher -s -t 0 -l 4 -L "$work" -C "$work/conf" \
     -S "$socket" -P "$work/run/pid" >"$work/server.log" 2>&1 &
 server=$!
 for _ in $(seq 50); do [[ -S $socket ]] && break; sleep 0.1; done
@@ -37,6 +38,8 @@ status=0
 SPEECHD_ADDRESS=unix_socket:$socket "$@" || status=$?
 kill "$server" 2>/dev/null || true
 wait "$server" 2>/dev/null || true
+# What the service was asked to say, and how it went, beside the sound.
+cp "$work/speech-dispatcher.log" "${out%.wav}.log" 2>/dev/null || true
 # What was said: the samples after the WAV header (its length fields stay
 # empty, as the file device writes them only on a clean close).
 python3 - "$out" <<'PY'
