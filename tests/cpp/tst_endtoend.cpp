@@ -1,4 +1,5 @@
 #include "application/historyformat.h"
+#include "application/voice.h"
 #include "ui/appsetup.h"
 #include "ui/golfscoreapp.h"
 #include "storage/historydatabase.h"
@@ -8,6 +9,7 @@
 #include "domain/unfinishedgame.h"
 
 #include "damageddatabase.h"
+#include "fakespeaker.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -131,6 +133,8 @@ class TestEndToEnd : public QObject
     Q_OBJECT
 
 protected:
+    // In place of the platform's speech service, which no test reaches.
+    FakeSpeaker m_speaker;
     std::unique_ptr<Storage> m_storage;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     GolfScoreApp *m_app = nullptr;
@@ -143,6 +147,7 @@ protected:
         m_app = GolfScoreApp::fromStorage(m_storage.get(), this);
         m_engine = std::make_unique<QQmlApplicationEngine>();
         AppSetup::prepareEngine(*m_engine, m_storage.get());
+        Voice::useSpeaker(*m_engine, &m_speaker);
         m_engine->setInitialProperties({{u"app"_s, QVariant::fromValue(m_app)},
                                         {u"startScreen"_s, AppSetup::startScreen(QStringList{u"marrowby-trevanto"_s} + arguments)}});
         m_engine->load(QUrl(u"qrc:/MarrowbyTrevanto/Main.qml"_s));

@@ -54,6 +54,8 @@ Rectangle {
             onToggled: toggle.choose()
             Keys.onReturnPressed: { toggle.toggle(); toggle.choose(); }
             Keys.onEnterPressed: { toggle.toggle(); toggle.choose(); }
+            // Up goes back to the languages, as the arrows move between them.
+            Keys.onUpPressed: toggle.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
 
             contentItem: ColumnLayout {
                 spacing: 2
