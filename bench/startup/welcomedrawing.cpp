@@ -1,3 +1,4 @@
+#include "platform/mallocarenas.h"
 #include "ui/appsetup.h"
 #include "ui/startupmarks.h"
 
@@ -15,7 +16,7 @@ using namespace Qt::StringLiterals;
 // and shown as the application's window is.
 int main(int argc, char *argv[])
 {
-    AppSetup::useOneMallocArena();
+    MallocArenas::limitToOne();
     StartupMarks::begin();
     QGuiApplication app(argc, argv);
     AppSetup::prepareToolkit();

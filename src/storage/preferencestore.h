@@ -21,7 +21,7 @@ class QSettings;
 class PreferenceStore
 {
 public:
-    // The user's store, under $XDG_CONFIG_HOME (or ~/.config).
+    // The user's store, in Storage::defaultFolder().
     PreferenceStore();
     explicit PreferenceStore(const QString &filePath);
     ~PreferenceStore();

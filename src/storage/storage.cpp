@@ -3,9 +3,10 @@
 #include "historydatabase.h"
 #include "preferencestore.h"
 
+#include "platform/storefolder.h"
+
 #include <QCoreApplication>
 #include <QSemaphore>
-#include <QStandardPaths>
 #include <QThread>
 
 using namespace Qt::StringLiterals;
@@ -54,7 +55,7 @@ Storage::~Storage()
 
 QString Storage::defaultFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/marrowby-trevanto"_s;
+    return StoreFolder::path();
 }
 
 

@@ -34,7 +34,7 @@ public:
     // Runs every chore asked for so far, closes the database, stops the thread.
     ~Storage() override;
 
-    // $XDG_CONFIG_HOME/marrowby-trevanto (or ~/.config/marrowby-trevanto).
+    // The user's folder for this program on this system (StoreFolder::path()).
     static QString defaultFolder();
 
     QString folder() const { return m_folder; }

@@ -2,6 +2,9 @@
 
 #include "application/enginestorage.h"
 #include "l10n/translations.h"
+#include "platform/graphicsdriver.h"
+#include "platform/peakmemory.h"
+#include "platform/windowbackground.h"
 #include "startupmarks.h"
 #include "storage/historydatabase.h"
 #include "storage/storage.h"
@@ -9,25 +12,16 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QFont>
-#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QOpenGLContext>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QResource>
 #include <QScreen>
-#include <QThread>
 #include <QTimer>
-
-#include <xcb/xcb.h>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <chrono>
 #include <utility>
@@ -61,35 +55,13 @@ void centre(QQuickWindow *window)
     window->setPosition(frame.topLeft());
 }
 
-// An X11 window shows black from the moment it is mapped until the first
-// frame is swapped; painted in the window's colour instead, it opens as the
-// first screen's background.
-void paintBackgroundOnMap(QQuickWindow *window)
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return;
-    const uint32_t pixel = window->color().rgba();
-    xcb_change_window_attributes(x11->connection(), xcb_window_t(window->winId()), XCB_CW_BACK_PIXEL, &pixel);
-}
-
 } // namespace
 
 namespace AppSetup {
 
-void useOneMallocArena()
-{
-#ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 1);
-#endif
-}
-
 std::unique_ptr<QObject> createBesideDriverLoad(QQmlEngine &engine, const QUrl &url, const QVariantMap &properties)
 {
-    // Asking whether GL can render on a thread makes and drops a first
-    // context, which loads the driver; this thread touches no GL meanwhile.
-    std::unique_ptr<QThread> driver(QThread::create([] { QOpenGLContext::supportsThreadedOpenGL(); }));
-    driver->start();
+    GraphicsDriverLoad driver;
     QQmlComponent component(&engine);
     component.loadUrl(url, QQmlComponent::Asynchronous);
     if (component.isLoading()) {
@@ -98,7 +70,7 @@ std::unique_ptr<QObject> createBesideDriverLoad(QQmlEngine &engine, const QUrl &
         loading.exec(QEventLoop::ExcludeUserInputEvents);
     }
     StartupMarks::mark("QML compiled");
-    driver->wait();
+    driver.wait();
     StartupMarks::mark("graphics driver loaded");
     std::unique_ptr<QObject> root(component.createWithInitialProperties(properties));
     if (!root)
@@ -154,7 +126,7 @@ void prepareWindow(QQuickWindow *window)
     window->setMinimumSize(windowSize);
     centre(window);
     window->setFlag(Qt::WindowStaysOnTopHint, true);
-    paintBackgroundOnMap(window);
+    WindowBackground::paintBeforeFirstFrame(window);
     window->show();
     window->requestActivate();
 }
@@ -247,12 +219,7 @@ void reportFirstFrameIfAsked(QQuickWindow *window)
                 return;
             reported = true;
             const auto now = std::chrono::system_clock::now().time_since_epoch();
-            QFile status(u"/proc/self/status"_s);
-            QByteArray peak;
-            if (status.open(QIODevice::ReadOnly))
-                for (const QByteArray &line : status.readAll().split('\n'))
-                    if (line.startsWith("VmHWM:"))
-                        peak = line.mid(6).trimmed();
+            const QByteArray peak = PeakMemory::text();
             std::printf("first_frame_ns=%lld peak_memory=%s\n",
                         static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
                         peak.constData());

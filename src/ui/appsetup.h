@@ -15,13 +15,9 @@ namespace AppSetup {
 // Look and texts shared by the application and its QML tests: bundled fonts,
 // Material style, toolkit texts in US English.
 void prepareToolkit();
-// One malloc arena for every thread (glibc): the driver, loader, render and
-// store threads would each keep pages of their own arena resident, for a
-// program that allocates little once it runs.
-void useOneMallocArena();
 // Loads and compiles `url` while the graphics driver loads on a thread of its
-// own, then creates the root object with `properties`. Null on an error,
-// which is printed.
+// own (where there is one to load), then creates the root object with
+// `properties`. Null on an error, which is printed.
 std::unique_ptr<QObject> createBesideDriverLoad(QQmlEngine &engine, const QUrl &url,
                                                 const QVariantMap &properties = {});
 // Import path for the screens' module, which lives in the resources, and the

@@ -1,5 +1,6 @@
 #include "appsetup.h"
 #include "golfscoreapp.h"
+#include "platform/mallocarenas.h"
 #include "startupframes.h"
 #include "startupmarks.h"
 #include "storage/preferencestore.h"
@@ -110,7 +111,7 @@ void answerCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    AppSetup::useOneMallocArena();
+    MallocArenas::limitToOne();
     StartupMarks::begin();
     answerCommandLine(argc, argv);
     QGuiApplication app(argc, argv);

@@ -1,3 +1,4 @@
+#include "platform/schemehandlers.h"
 #include "ui/desktopurlopener.h"
 
 #include <QDir>
@@ -70,6 +71,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(QString, url);
         QFETCH(bool, expected);
+        if (!SchemeHandlers::registered(u"mailto"_s))
+            QSKIP("this system keeps no freedesktop.org association files");
         if (!file.isEmpty())
             write(file, content);
         DesktopUrlOpener opener;

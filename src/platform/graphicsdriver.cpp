@@ -1,0 +1,40 @@
+#include "graphicsdriver.h"
+
+#include <QOpenGLContext>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QThread>
+
+namespace {
+
+bool sceneGraphUsesOpenGL()
+{
+    // The software adaptation, chosen by name, draws without any driver.
+    const QString backend = QQuickWindow::sceneGraphBackend();
+    if (!backend.isEmpty() && backend != QLatin1String("rhi"))
+        return false;
+    return QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL;
+}
+
+} // namespace
+
+GraphicsDriverLoad::GraphicsDriverLoad()
+{
+    if (!sceneGraphUsesOpenGL())
+        return;
+    // Asking whether GL can render on a thread makes and drops a first
+    // context, which loads the driver; the caller touches no GL meanwhile.
+    m_thread.reset(QThread::create([] { QOpenGLContext::supportsThreadedOpenGL(); }));
+    m_thread->start();
+}
+
+GraphicsDriverLoad::~GraphicsDriverLoad()
+{
+    wait();
+}
+
+void GraphicsDriverLoad::wait()
+{
+    if (m_thread)
+        m_thread->wait();
+}

@@ -1,0 +1,16 @@
+#include "mallocarenas.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace MallocArenas {
+
+void limitToOne()
+{
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
+} // namespace MallocArenas
