@@ -13,13 +13,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 
-#include <cerrno>
-#include <csignal>
-#include <limits>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 using namespace Qt::StringLiterals;
 
 PreferenceStore::PreferenceStore() : PreferenceStore(defaultFilePath()) {}
@@ -193,12 +186,11 @@ bool PreferenceStore::write(const QList<Change> &changes, bool replacesUnreadabl
     const QStringList foreign = foreignKeys();
     for (const QString &other : foreign)
         m_settings->remove(other);
-    // A second name for the file as it is now. QSettings replaces the file
-    // through a rename, so the old bytes stay whole under this name; it is
-    // dropped again unless they turn out to hold something unreadable.
-    const QString previous = file + u".previous-"_s + QString::number(QCoreApplication::applicationPid());
-    QFile::remove(previous);
-    const bool linked = ::link(QFile::encodeName(file).constData(), QFile::encodeName(previous).constData()) == 0;
+    // Reading the keys above parsed the file: lines it could not parse are
+    // known now. What the write would drop is copied aside before it, so a
+    // write killed halfway loses nothing either.
+    if (m_settings->status() == QSettings::FormatError || !foreign.isEmpty() || replacesUnreadable)
+        keepAside(file, file, Keep::Copy);
 
     for (const Change &change : changes) {
         if (change.value)
@@ -207,63 +199,33 @@ bool PreferenceStore::write(const QList<Change> &changes, bool replacesUnreadabl
             m_settings->remove(change.key);
     }
     m_settings->sync();
-    bool stored = m_settings->status() == QSettings::NoError;
-    const bool garbled = m_settings->status() == QSettings::FormatError;
-    if (garbled) {
-        // QSettings wrote what it could read but keeps reporting the parse
-        // error, so look at what is on disk now instead.
-        m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
-        m_settings->setAtomicSyncRequired(true);
-        stored = m_settings->status() == QSettings::NoError && landed();
-    }
-    if (linked) {
-        if (garbled || !foreign.isEmpty() || replacesUnreadable)
-            keepAside(file, previous);
-        else
-            QFile::remove(previous);
-    }
-    return stored;
+    if (m_settings->status() != QSettings::FormatError)
+        return m_settings->status() == QSettings::NoError;
+    // QSettings wrote what it could read but keeps reporting the parse
+    // error, so look at what is on disk now instead.
+    m_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    m_settings->setAtomicSyncRequired(true);
+    return m_settings->status() == QSettings::NoError && landed();
 }
 
-void PreferenceStore::keepAside(const QString &filePath, const QString &linkPath)
+void PreferenceStore::keepAside(const QString &filePath, const QString &source, Keep how)
 {
-    const FileAside::Kept kept = FileAside::move(linkPath, FileAside::dated(filePath + u".unreadable-"_s));
+    const QString stem = FileAside::dated(filePath + u".unreadable-"_s);
+    const FileAside::Kept kept = how == Keep::Move ? FileAside::move(source, stem) : FileAside::copy(source, stem);
     if (kept.ok) {
         qCWarning(lcStore).noquote() << u"Kept the unreadable store as "_s + kept.target;
-    } else {
-        qCWarning(lcStore).noquote() << u"ERROR keeping the unreadable store as "_s + kept.target;
-        QFile::remove(linkPath);
+        return;
     }
+    qCWarning(lcStore).noquote() << u"ERROR keeping the unreadable store as "_s + kept.target;
+    if (how == Keep::Move)
+        QFile::remove(source);
 }
 
 namespace {
 
-// Whether `pid` is a running process of this program. An id now used by
-// another program is not; one that cannot be looked at is, to be safe.
-bool runningHere(qint64 pid)
+// Byte for byte: the leftover was a second name of the file or a copy of it.
+bool sameContent(const QString &a, const QString &b)
 {
-    if (pid == QCoreApplication::applicationPid())
-        return true;
-    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
-        return false;
-    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
-        return false;
-    const auto program = [](const QString &exe) {
-        QString target = QFile::symLinkTarget(exe);
-        target.remove(u" (deleted)"_s); // its file was replaced by an update
-        return QFileInfo(target).fileName();
-    };
-    const QString theirs = program(u"/proc/%1/exe"_s.arg(pid));
-    return theirs.isEmpty() || theirs == program(u"/proc/self/exe"_s);
-}
-
-bool sameFile(const QString &a, const QString &b)
-{
-    struct stat first = {};
-    struct stat second = {};
-    if (::stat(QFile::encodeName(a).constData(), &first) == 0 && ::stat(QFile::encodeName(b).constData(), &second) == 0
-        && first.st_dev == second.st_dev && first.st_ino == second.st_ino)
-        return true;
     QFile one(a);
     QFile other(b);
     return one.open(QIODevice::ReadOnly) && other.open(QIODevice::ReadOnly) && one.size() == other.size()
@@ -301,8 +263,10 @@ void PreferenceStore::tidyAfterInterruptedWrites(const QString &filePath)
     for (const QFileInfo &entry : found) {
         bool numbered = false;
         const qint64 pid = entry.fileName().sliced(prefix.size()).toLongLong(&numbered);
-        if (!numbered || runningHere(pid))
-            continue; // not ours to judge, or a write still under way
+        // Written by earlier versions, which gave the file a second name while
+        // they wrote it; this process's own id cannot be a dead writer.
+        if (!numbered || pid == QCoreApplication::applicationPid())
+            continue;
         const QString leftover = entry.absoluteFilePath();
         if (!QFileInfo::exists(filePath)) {
             if (QFile::rename(leftover, filePath))
@@ -313,11 +277,11 @@ void PreferenceStore::tidyAfterInterruptedWrites(const QString &filePath)
         }
         // Killed after the new file replaced it: what the write would have
         // kept aside is kept aside now.
-        if (!sameFile(leftover, filePath)) {
+        if (!sameContent(leftover, filePath)) {
             const PreferenceStore old(leftover);
             const bool foreign = !old.foreignKeys().isEmpty(); // reads the file, so first
             if (foreign || old.m_settings->status() != QSettings::NoError) {
-                keepAside(filePath, leftover);
+                keepAside(filePath, leftover, Keep::Move);
                 continue;
             }
         }

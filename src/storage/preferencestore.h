@@ -14,10 +14,10 @@ class QSettings;
 // file. Opening one is cheap, so every operation opens its own and reads what
 // is on disk now. A write returns true only once the file is on disk.
 //
-// Nothing the store could not read is lost by a write: when the file held
+// Nothing the store could not read is lost by a write: when the file holds
 // lines it could not parse or content this store never writes, or the write
 // replaces or removes a value of another type than the caller expects, the
-// file as it was is kept beside it as <file>.unreadable-<date and time>.
+// file as it is is first copied beside it as <file>.unreadable-<date and time>.
 class PreferenceStore
 {
 public:
@@ -36,11 +36,12 @@ public:
     QString filePath() const;
 
     // At start: what a process killed inside a write of `filePath` left behind.
-    // A lock whose process is gone is taken over and removed; the second name a
-    // write gives the old file (<file>.previous-<pid>) is removed when it holds
-    // nothing the file lacks, kept as <file>.unreadable-<date and time> when it
-    // holds what the write would have kept aside, and put back when the file
-    // itself is missing. Leftovers of running processes of this program stay.
+    // A lock whose process is gone is taken over and removed (QLockFile's own
+    // judgement, the same on every system). Earlier versions also gave the old
+    // file a second name while they wrote (<file>.previous-<pid>): one of those
+    // is removed when it holds nothing the file lacks, kept as
+    // <file>.unreadable-<date and time> when it holds what the write would have
+    // kept aside, and put back when the file itself is missing.
     static void tidyAfterInterruptedWrites(const QString &filePath);
 
     bool contains(const QString &key) const;
@@ -71,7 +72,9 @@ private:
         std::optional<QVariant> value;
     };
     bool write(const QList<Change> &changes, bool replacesUnreadable, const std::function<bool()> &landed);
-    static void keepAside(const QString &filePath, const QString &linkPath);
+    enum class Keep { Copy, Move };
+    // `source` (the store's file, or an old one) as <filePath>.unreadable-<date and time>.
+    static void keepAside(const QString &filePath, const QString &source, Keep how);
     bool readable(const QString &key, Kind kind) const;
     QStringList foreignKeys() const;
 

@@ -11,9 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-
-#include <unistd.h>
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -36,13 +34,16 @@ int runWriter(const QString &path)
     }
 }
 
-// Child process: takes the store's lock the way QSettings does and dies holding it.
+// Child process: takes the store's lock the way QSettings does, says so and
+// holds it until it is killed (or its parent goes and closes its input).
 int runLockHolder(const QString &path)
 {
     QLockFile lock(path + u".lock"_s);
     if (!lock.lock())
         return 2;
-    ::raise(SIGKILL);
+    std::puts("locked");
+    std::fflush(stdout);
+    std::getchar();
     return 3;
 }
 
@@ -62,7 +63,7 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 qint64 endedProcessId()
 {
     QProcess process;
-    process.start(u"true"_s, {});
+    process.start(QStringLiteral(MT_CMAKE_COMMAND), {u"-E"_s, u"true"_s});
     if (!process.waitForStarted())
         return 0;
     const qint64 pid = process.processId();
@@ -232,9 +233,9 @@ private Q_SLOTS:
             if (round == 0)
                 QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 30000);
             QTest::qWait(20 + int(generator.bounded(120)));
-            // A writer that gave up has no id any more, and kill(0) would hit this whole process group.
+            // A writer that gave up would make this round meaningless.
             QCOMPARE(writer.state(), QProcess::Running);
-            ::kill(pid_t(writer.processId()), SIGKILL);
+            writer.kill();
             QVERIFY(writer.waitForFinished());
 
             const std::optional<QStringList> list = PreferenceStore(file).getStringList(u"game_history"_s);
@@ -306,7 +307,7 @@ private Q_SLOTS:
         if (owner == u"ended"_s) {
             pid = endedProcessId();
         } else if (owner == u"other program"_s) {
-            other.start(u"sleep"_s, {u"60"_s});
+            other.start(QStringLiteral(MT_CMAKE_COMMAND), {u"-E"_s, u"sleep"_s, u"60"_s});
             QVERIFY(other.waitForStarted());
             pid = other.processId();
         }
@@ -314,8 +315,8 @@ private Q_SLOTS:
         const QString previous = file + u".previous-"_s + QString::number(pid);
         if (!live.isEmpty())
             QVERIFY(writeAll(file, live));
-        if (leftover.isEmpty())
-            QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(previous).constData()), 0);
+        if (leftover.isEmpty()) // earlier versions linked it, a second name of the same bytes
+            QVERIFY(QFile::copy(file, previous));
         else
             QVERIFY(writeAll(previous, leftover));
         // Copies the user keeps are never touched.
@@ -356,6 +357,15 @@ private Q_SLOTS:
         QVERIFY(writeAll(file, "[General]\napp_language=de\n"));
         QProcess holder;
         holder.start(QCoreApplication::applicationFilePath(), {u"--lock"_s, file});
+        QVERIFY(holder.waitForReadyRead(30000));
+        QCOMPARE(holder.readAllStandardOutput().trimmed(), QByteArray("locked"));
+        // Another running instance's lock is left alone.
+        {
+            Storage start(dir.path());
+        }
+        QVERIFY(QFile::exists(lockPath));
+        // Killed from outside, as on every system (no signal of its own).
+        holder.kill();
         QVERIFY(holder.waitForFinished());
         QCOMPARE(holder.exitStatus(), QProcess::CrashExit);
         QVERIFY(QFile::exists(lockPath));
