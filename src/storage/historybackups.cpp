@@ -10,13 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryFile>
-
-#include <cstdio>
-
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -38,8 +35,10 @@ HistoryBackups::Written HistoryBackups::writeTo(const QString &path)
         written.error = u"cannot open "_s + m_file.path();
         return written;
     }
-    // SQLite writes into an empty file; it is renamed over the chosen one at
-    // the end, so a failed or interrupted copy never leaves half a backup there.
+    // SQLite writes its copy into an empty file beside the chosen one, unsynced;
+    // QSaveFile then puts it in place, synced, in one step over whatever was
+    // there, under any name on every system. An interrupted copy never leaves
+    // half a backup at `path`.
     const QFileInfo target(path);
     QTemporaryFile part(target.absoluteDir().filePath(target.fileName() + u".XXXXXX"_s));
     if (!part.open()) {
@@ -49,18 +48,22 @@ HistoryBackups::Written HistoryBackups::writeTo(const QString &path)
     part.close();
     if (!m_file.connection().run(u"VACUUM INTO ?"_s, {part.fileName()}, &written.error))
         return written;
-    {
-        QFile copy(part.fileName());
-        if (!copy.open(QIODevice::ReadWrite) || ::fsync(copy.handle()) != 0) {
-            written.error = u"cannot write "_s + part.fileName();
-            return written;
-        }
-    }
-    if (std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+    QFile copy(part.fileName());
+    QSaveFile backup(path);
+    if (!copy.open(QIODevice::ReadOnly) || !backup.open(QIODevice::WriteOnly)) {
         written.error = u"cannot write "_s + path;
         return written;
     }
-    part.setAutoRemove(false); // it is the backup now
+    constexpr qint64 block = 1 << 20;
+    QByteArray bytes;
+    while (!(bytes = copy.read(block)).isEmpty()) {
+        if (backup.write(bytes) != bytes.size())
+            break;
+    }
+    if (!copy.atEnd() || !backup.commit()) {
+        written.error = u"cannot write "_s + path;
+        return written;
+    }
     written.ok = true;
     return written;
 }

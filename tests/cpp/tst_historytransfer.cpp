@@ -5,7 +5,9 @@
 #include "storage/sqlconnection.h"
 #include "storage/storage.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -118,8 +120,9 @@ class TestHistoryTransfer : public QObject
         storage.wait();
         return texts;
     }
-    // A backup file holding `texts`, written by the application itself.
-    QString backupOf(const QStringList &texts)
+    // A backup file holding `texts`, written by the application itself (at
+    // `path`, or a new file).
+    QString backupOf(const QStringList &texts, QString path = {})
     {
         const QString folder = m_dir.filePath(u"other%1"_s.arg(++m_counter));
         Storage other(folder);
@@ -127,7 +130,8 @@ class TestHistoryTransfer : public QObject
         HistoryTransfer transfer;
         transfer.setStorage(&other);
         QSignalSpy done(&transfer, &HistoryTransfer::backupFinished);
-        const QString path = m_dir.filePath(u"backup%1.sqlite"_s.arg(m_counter));
+        if (path.isEmpty())
+            path = m_dir.filePath(u"backup%1.sqlite"_s.arg(m_counter));
         transfer.backUp(QUrl::fromLocalFile(path));
         if (!done.wait(20000) || done.first().first().value<HistoryTransfer::Outcome>() != HistoryTransfer::Done)
             return {};
@@ -284,6 +288,20 @@ private Q_SLOTS:
         });
         m_storage->wait();
         QCOMPARE(lines, 2 * expected.size());
+    }
+
+    // A backup lands in one step over the file the user chose, whatever its name.
+    void backupReplacesAFile()
+    {
+        const QString path = m_dir.filePath(u"Sauvegarde d’été – Zoë 🏌️‍♀️ 履歴.sqlite"_s);
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier file");
+        earlier.close();
+        QCOMPARE(backupOf(someGames(3), path), path);
+        QCOMPARE(restore(path), std::make_pair(HistoryTransfer::Done, qint64(3)));
+        QCOMPARE(stored(*m_storage), someGames(3));
+        QCOMPARE(QDir(m_dir.path()).entryList({QFileInfo(path).fileName() + u".*"_s}, QDir::Files), QStringList());
     }
 
     void restoreRefusesOtherFiles_data()
