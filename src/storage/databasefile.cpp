@@ -72,9 +72,13 @@ bool DatabaseFile::openConnection()
         qCWarning(lcHistory).noquote() << u"ERROR opening history: "_s + error;
         return false;
     }
-    // WAL: readers never wait for a writer; FULL: a committed game survives a power cut.
+    // WAL: readers never wait for a writer; FULL: a committed game survives a
+    // power cut. On macOS only F_FULLFSYNC makes the drive write its cache out
+    // (a plain fsync does not); the other systems have no such call, and
+    // SQLite ignores the setting there.
     if (m_connection.run(u"PRAGMA journal_mode=WAL"_s, {}, &error)
-        && m_connection.run(u"PRAGMA synchronous=FULL"_s, {}, &error))
+        && m_connection.run(u"PRAGMA synchronous=FULL"_s, {}, &error)
+        && m_connection.run(u"PRAGMA fullfsync=ON"_s, {}, &error))
         return true;
     qCWarning(lcHistory).noquote() << u"ERROR opening history: "_s + error;
     m_connection.close();
