@@ -33,7 +33,6 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-#include <csignal>
 #include <functional>
 #include <cstdio>
 #include <memory>
@@ -1066,7 +1065,7 @@ private Q_SLOTS:
                                      || child.state() != QProcess::Running,
                                  60000);
         QCOMPARE(child.state(), QProcess::Running);
-        ::kill(pid_t(child.processId()), SIGKILL);
+        child.kill();
         QVERIFY(child.waitForFinished());
 
         const std::optional<UnfinishedGame> kept = keptGame();

@@ -21,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -270,7 +269,7 @@ private Q_SLOTS:
             QVERIFY(child.waitForStarted());
             QTest::qWait(int(generator.bounded(importMs)));
             if (child.state() != QProcess::NotRunning) {
-                ::kill(pid_t(child.processId()), SIGKILL);
+                child.kill();
                 QVERIFY(child.waitForFinished());
             }
             const bool moved = !PreferenceStore(iniPath()).contains(PrefKeys::gameHistory);
@@ -351,7 +350,7 @@ private Q_SLOTS:
             QTest::qWait(int(generator.bounded(saveMs + saveMs / 4)));
             // A finished saver has no id any more, and kill(0) would hit this whole process group.
             if (saver.state() != QProcess::NotRunning) {
-                ::kill(pid_t(saver.processId()), SIGKILL);
+                saver.kill();
                 QVERIFY(saver.waitForFinished());
             }
             auto db = openDb();
