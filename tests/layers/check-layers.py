@@ -1,23 +1,27 @@
 #!/usr/bin/python3
 """Fails when a file under src/ includes a folder its layer may not see.
 
-The layers look one way: domain <- storage, l10n <- application <- ui. An include
-is read as the folder it names ("storage/storage.h") or, written bare, the
-including file's own folder. Qt modules a layer may not use are checked too.
+The layers look one way: domain <- storage, l10n <- application <- ui, with
+platform (what differs between systems) below storage and ui and seeing none of
+them. An include is read as the folder it names ("storage/storage.h") or,
+written bare, the including file's own folder. Qt modules a layer may not use
+are checked too.
 """
 import pathlib
 import re
 import sys
 
 ALLOWED = {
+    "platform": {"platform"},
     "domain": {"domain"},
-    "storage": {"storage", "domain"},
+    "storage": {"storage", "domain", "platform"},
     "l10n": {"l10n", "domain"},
     "application": {"application", "domain", "storage", "l10n"},
-    "ui": {"ui", "application", "domain", "storage", "l10n"},
+    "ui": {"ui", "application", "domain", "storage", "l10n", "platform"},
 }
 # Qt headers a layer must not reach, by prefix of the class or module name.
 FORBIDDEN_QT = {
+    "platform": ("QSql", "QtSql", "QQml", "QtQml"),
     "domain": ("QSql", "QtSql", "QQml", "QtQml", "QQuick", "QtQuick", "QSettings", "QFile", "QDir", "QGui"),
     "storage": ("QQml", "QtQml", "QQuick", "QtQuick", "QGui"),
     "l10n": ("QSql", "QtSql", "QQuick", "QtQuick"),
