@@ -85,7 +85,8 @@ void prepareToolkit()
     QQuickStyle::setStyle(u"Material"_s);
 
     // Stored uncompressed: registered in place, without a copy. The emoji font
-    // is large, and only the pages of the emoji drawn are ever touched.
+    // is large, and only the pages of the emoji drawn are ever touched; a
+    // build without it draws emoji with the system's own colour emoji font.
     static const char *const fonts[] = {
         ":/fonts/Roboto-Regular.ttf", ":/fonts/Roboto-Medium.ttf", ":/fonts/Roboto-Bold.ttf",
         ":/fonts/Roboto-Black.ttf",   ":/fonts/Roboto-Light.ttf",  ":/fonts/MarrowbyIcons.ttf",
@@ -93,7 +94,9 @@ void prepareToolkit()
     };
     for (const char *font : fonts) {
         const QResource resource(QString::fromLatin1(font));
-        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        if (!resource.isValid())
+            continue;
+        if (resource.compressionAlgorithm() == QResource::NoCompression)
             QFontDatabase::addApplicationFontFromData(
                 QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
         else

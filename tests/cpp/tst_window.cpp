@@ -1,5 +1,6 @@
 #include "ui/appsetup.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void joinedEmojiInOneFont()
     {
         QFETCH(QString, text);
+        if (!QFontDatabase::families().contains(u"Marrowby Emoji"_s))
+            QSKIP("built without its own emoji font: the system's draws them");
         QTextLayout layout(text, QGuiApplication::font());
         layout.beginLayout();
         layout.createLine();

@@ -1,0 +1,30 @@
+# Runs one test with a config folder of its own, so no test reads or writes a
+# real user's store or another test's (XDG_CONFIG_HOME: the store folder's
+# parent on every system). Written for cmake -P, so that it runs everywhere:
+#   cmake -DNAME=<test> -P run-isolated.cmake <program> [arguments...]
+set(tmp)
+foreach(candidate IN ITEMS "$ENV{TMPDIR}" "$ENV{TEMP}" "/tmp")
+    if(NOT tmp AND IS_DIRECTORY "${candidate}")
+        set(tmp "${candidate}")
+    endif()
+endforeach()
+string(RANDOM LENGTH 10 id)
+set(home "${tmp}/mt-${NAME}-${id}")
+file(MAKE_DIRECTORY "${home}/config")
+set(ENV{XDG_CONFIG_HOME} "${home}/config")
+# Everything after the script's name is the command.
+set(command)
+set(take OFF)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${last})
+    if(take)
+        list(APPEND command "${CMAKE_ARGV${i}}")
+    elseif(CMAKE_ARGV${i} MATCHES "run-isolated\\.cmake$")
+        set(take ON)
+    endif()
+endforeach()
+execute_process(COMMAND ${command} RESULT_VARIABLE status)
+file(REMOVE_RECURSE "${home}")
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${NAME} ended with ${status}")
+endif()
