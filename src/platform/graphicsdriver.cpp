@@ -9,8 +9,11 @@ namespace {
 
 bool sceneGraphUsesOpenGL()
 {
-    // The software adaptation, chosen by name, draws without any driver.
-    const QString backend = QQuickWindow::sceneGraphBackend();
+    // Another adaptation (software, openvg), chosen in code or by the
+    // environment, draws without this driver.
+    QString backend = QQuickWindow::sceneGraphBackend();
+    if (backend.isEmpty())
+        backend = qEnvironmentVariable("QT_QUICK_BACKEND");
     if (!backend.isEmpty() && backend != QLatin1String("rhi"))
         return false;
     return QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL;
