@@ -89,7 +89,8 @@ HistoryBackups::Restored HistoryBackups::addFrom(const QString &gamesFile)
     QSet<QByteArray> held;
     QString error;
     SqlConnection &live = m_file.connection();
-    if (!live.run(u"BEGIN IMMEDIATE"_s, {}, &error))
+    SqlTransaction transaction(live, SqlTransaction::Kind::Write, &error);
+    if (!transaction.begun())
         return fail(error);
     bool ok = live.run(u"SELECT text FROM games"_s, {}, &error,
                        [&held](const QSqlQuery &query) { held.insert(digest(query.value(0).toString())); });
@@ -107,12 +108,8 @@ HistoryBackups::Restored HistoryBackups::addFrom(const QString &gamesFile)
         held.insert(digest(text));
         ++restored.added;
     }
-    if (ok)
-        ok = live.run(u"COMMIT"_s, {}, &error);
-    if (!ok) {
-        live.run(u"ROLLBACK"_s);
+    if (!ok || !transaction.commit(&error))
         return fail(error);
-    }
     restored.problem = Problem::None;
     qCInfo(lcHistory).noquote() << u"Restored %1 games"_s.arg(restored.added);
     return restored;

@@ -38,12 +38,12 @@ Migrations::Result Migrations::run()
 
 bool Migrations::inTransaction(const std::function<bool(QString *)> &step, QString *error)
 {
-    if (!m_connection.run(u"BEGIN IMMEDIATE"_s, {}, error))
+    SqlTransaction transaction(m_connection, SqlTransaction::Kind::Write, error);
+    if (!transaction.begun())
         return false;
-    if (step(error) && m_connection.run(u"COMMIT"_s, {}, error))
+    if (step(error) && transaction.commit(error))
         return true;
     m_damaged = m_connection.lastErrorWasDamage(); // before the rollback's own answer
-    m_connection.run(u"ROLLBACK"_s);
     return false;
 }
 

@@ -47,7 +47,8 @@ void PreferenceImport::run()
 
     SqlConnection &sql = m_file.connection();
     QString error;
-    bool moved = sql.run(u"BEGIN IMMEDIATE"_s, {}, &error);
+    SqlTransaction transaction(sql, SqlTransaction::Kind::Write, &error);
+    bool moved = transaction.begun();
     bool alreadyIn = false;
     if (moved) {
         const QVariant stored = sql.value(u"SELECT value FROM meta WHERE key = ?"_s, {importedKey}, &error);
@@ -61,9 +62,8 @@ void PreferenceImport::run()
             && sql.run(u"INSERT OR REPLACE INTO meta (key, value) VALUES (?, ?)"_s,
                        {importedKey, QString::fromLatin1(sum)}, &error);
     }
-    moved = moved && sql.run(u"COMMIT"_s, {}, &error);
+    moved = moved && transaction.commit(&error);
     if (!moved) {
-        sql.run(u"ROLLBACK"_s);
         qCWarning(lcHistory).noquote() << u"ERROR moving the stored games into the history database: "_s + error;
         return; // the preference file is untouched; the next start tries again
     }

@@ -158,3 +158,24 @@ QString SqlConnection::errorText(const QSqlError &error)
 {
     return error.text().trimmed();
 }
+
+SqlTransaction::SqlTransaction(SqlConnection &connection, Kind kind, QString *error) : m_connection(connection)
+{
+    m_open = m_connection.run(kind == Kind::Write ? u"BEGIN IMMEDIATE"_s : u"BEGIN"_s, {}, error);
+}
+
+SqlTransaction::~SqlTransaction()
+{
+    if (m_open)
+        m_connection.run(u"ROLLBACK"_s);
+}
+
+bool SqlTransaction::commit(QString *error)
+{
+    if (!m_open)
+        return false;
+    if (!m_connection.run(u"COMMIT"_s, {}, error))
+        return false; // still open: rolled back when this goes
+    m_open = false;
+    return true;
+}

@@ -66,3 +66,27 @@ private:
     int m_rowsAffected = 0;
     std::map<QString, std::unique_ptr<QSqlQuery>> m_prepared;
 };
+
+// One transaction on a connection, begun when made. It ends with commit(), or
+// is rolled back when it goes out of scope without one, so no early return
+// leaves it open.
+class SqlTransaction
+{
+public:
+    // Write takes the write lock at once (BEGIN IMMEDIATE): no other writer can
+    // come between our read and our write. Read sees one state of the file.
+    enum class Kind { Read, Write };
+
+    SqlTransaction(SqlConnection &connection, Kind kind, QString *error = nullptr);
+    ~SqlTransaction();
+    SqlTransaction(const SqlTransaction &) = delete;
+    SqlTransaction &operator=(const SqlTransaction &) = delete;
+
+    bool begun() const { return m_open; }
+    // True when everything done inside is in the file.
+    bool commit(QString *error = nullptr);
+
+private:
+    SqlConnection &m_connection;
+    bool m_open = false;
+};
