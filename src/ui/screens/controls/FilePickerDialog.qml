@@ -114,7 +114,7 @@ CenteredDialog {
             text: root.title
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            color: Theme.dialogTitle
+            color: Theme.titleOnLight
             font.bold: true
             font.pixelSize: 19
         }

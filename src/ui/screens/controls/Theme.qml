@@ -42,8 +42,8 @@ QtObject {
     readonly property color outlineStrong: "#FF9E9E9E"
     // The veil behind a modal dialog.
     readonly property color dialogVeil: "#A0000000"
-    // The title of a dialog on white.
-    readonly property color dialogTitle: "#FF1B4332"
+    // Titles and names on white: dialogs, cards and sheets.
+    readonly property color titleOnLight: "#FF1B4332"
     // Shadows of texts and pictures drawn over photographs.
     readonly property color textShadow: "#DE000000"
     readonly property color deepShadow: "#FF000000"
@@ -120,9 +120,6 @@ QtObject {
         return isPlayoff ? theme.playoff : theme.regular;
     }
 
-    // Header of the game screen: the avatar disc on the gradient.
-    readonly property color headerAvatar: "#26FFFFFF"
-
     // ---- Scoring buttons ---------------------------------------------------
 
     // The colour of a scoring tone handed over by the C++ side.
@@ -146,9 +143,8 @@ QtObject {
     readonly property color scoringVeil: "#78000000"
     readonly property color scoringHighlightVeil: "#50000000"
     readonly property color scoringBadge: "#8C000000"
-    readonly property color scoringSubtitle: "#B4FFFFFF"
-    // The key cap beside a scoring button's badge.
-    readonly property color scoringKeyCapBorder: "#B4FFFFFF"
+    // A scoring button's quieter marks: its subtitle and its key cap's border.
+    readonly property color scoringMark: "#B4FFFFFF"
     // A key as drawn in the keys overview.
     readonly property color keyCap: "#FFF5F5F5"
     readonly property color gridBackGlow: "#78C8E6C9"
@@ -156,12 +152,14 @@ QtObject {
     // ---- Leaderboard -------------------------------------------------------
 
     readonly property color rowInPlayoff: "#12FF5722"
-    readonly property color rankGold: "#FFFFC107"
+    // First place: the leader's rank and the winner's trophy.
+    readonly property color firstPlace: "#FFFFC107"
     readonly property color rankSilver: "#FF9E9E9E"
     readonly property color rankBronze: "#FF795548"
     readonly property color rankOther: "#8A000000"
     readonly property color playoffTag: "#FFFFCCBC"
-    readonly property color playoffTagText: "#FFE64A19"
+    // What marks a playoff: its tag, its shots.
+    readonly property color playoffMark: "#FFE64A19"
     readonly property color historyColumn: "#FFF5F5F5"
 
     // ---- Welcome screen ----------------------------------------------------
@@ -174,7 +172,7 @@ QtObject {
     readonly property color welcomeVeilBottom: "#BB002000"
     readonly property color welcomeDisc: "#802E7D32"
     readonly property color welcomeDiscGlow: "#4D69F0AE"
-    // Glass panels and ghost buttons on the dark screens.
+    // Glass on the dark screens: panels, ghost buttons, the game header's avatar disc.
     readonly property color glass: "#26FFFFFF"
     readonly property color glassDark: "#33000000"
     readonly property color glassBorder: "#4DFFFFFF"
@@ -218,7 +216,8 @@ QtObject {
     readonly property color playoffPill: "#33FF7043"
     readonly property color playoffPillBorder: "#66FFAB91"
     readonly property color playoffPanel: "#14FFFFFF"
-    readonly property color playoffPanelBorder: "#26FFFFFF"
+    // Borders and dividers on the dark screens.
+    readonly property color lineOnDark: "#26FFFFFF"
     readonly property color playoffPanelTitle: "#E6FFFFFF"
     readonly property color playoffNote: "#8CFFFFFF"
     readonly property color playoffAvatarBorder: "#4DFF8A65"
@@ -234,16 +233,14 @@ QtObject {
     readonly property color winnerGlowCentre: "#5569F0AE"
     readonly property color winnerGlowMiddle: "#2E00E676"
     readonly property color winnerGlowEdge: "#0000E676"
-    readonly property color winnerTrophy: "#FFFFC107"
     readonly property color winnerTrophyGlow: "#99FFC107"
     readonly property color winnerCrownStart: "#FFFFA000"
     readonly property color winnerCrownEnd: "#FFFFCA28"
     readonly property color winnerCrownText: "#FF3E2A00"
     readonly property color winnerScoreChipBorder: "#6669F0AE"
-    readonly property color winnerPlayoffTag: "#FFE64A19"
-    readonly property color winnerPlayoffTagBorder: "#FFFF8A65"
+    // Around a playoff tag, on the winner screen and on a history card.
+    readonly property color playoffTagBorder: "#FFFF8A65"
     readonly property color furtherPlaceText: "#8AFFFFFF"
-    readonly property color winnerDivider: "#26FFFFFF"
     // The podium: first, second and third place.
     readonly property var podiumRank: ["#FFFFD700", "#FFB0BEC5", "#FFBF8970"]
     readonly property var podiumColumn: ["#D9FFD700", "#D9B0BEC5", "#D9BF8970"]
@@ -266,8 +263,6 @@ QtObject {
     readonly property color danger: "#FFE53935"
     // Behind the cards of the history and statistics screens.
     readonly property color pageBackground: "#FFF0F7F1"
-    // Names on cards and sheets.
-    readonly property color cardTitle: "#FF1B4332"
     readonly property color cardOutline: "#1F000000"
     readonly property color chevronSoft: "#FF66BB6A"
 
@@ -307,7 +302,8 @@ QtObject {
     // History: a game card.
     readonly property color cardBorder: "#FFC8E6C9"
     readonly property color cardShadow: "#144CAF50"
-    readonly property color cardBorderPlayoff: "#FFFFAB91"
+    // The border of a game, card or shot decided in a playoff.
+    readonly property color playoffBorder: "#FFFFAB91"
     readonly property color cardShadowPlayoff: "#14FF5722"
     readonly property color trophyStart: "#FFFFCA28"
     readonly property color trophyEnd: "#FFFFB300"
@@ -318,8 +314,6 @@ QtObject {
     readonly property color playerRowHover: "#0F388E3C"
     // History: what marks a playoff (the card's tag, a shot's number and tag).
     readonly property color recordPlayoffFill: "#FFFBE9E7"
-    readonly property color recordPlayoffBorder: "#FFFFAB91"
-    readonly property color recordPlayoffTagBorder: "#FFFF8A65"
     readonly property color recordPlayoffMark: "#FFF4511E"
     // History: a player's sheet.
     readonly property color sheetBackground: "#FFF5F9F5"
@@ -395,7 +389,6 @@ QtObject {
 
     // A short notice at the bottom of a screen.
     readonly property color toast: "#F2263238"
-    readonly property color toastText: "#FFFFFFFF"
     readonly property color toastAction: "#FF69F0AE"
     // The result picture's own roles: its date line, its ranking rows and the
     // text on a rank medal.
@@ -410,7 +403,7 @@ QtObject {
         backgroundBottom: theme.winnerBackgroundBottom,
         glow: theme.winnerGlowCentre,
         muted: theme.sharePictureMuted,
-        trophy: theme.winnerTrophy,
+        trophy: theme.firstPlace,
         badgeStart: theme.winnerCrownStart,
         badgeEnd: theme.winnerCrownEnd,
         badgeText: theme.winnerCrownText,
@@ -418,9 +411,9 @@ QtObject {
         score: theme.accentOnDark,
         scoreFill: theme.scoreChipOnDark,
         scoreBorder: theme.winnerScoreChipBorder,
-        playoffFill: theme.winnerPlayoffTag,
-        playoffBorder: theme.winnerPlayoffTagBorder,
-        divider: theme.winnerDivider,
+        playoffFill: theme.playoffMark,
+        playoffBorder: theme.playoffTagBorder,
+        divider: theme.lineOnDark,
         row: theme.sharePictureRow,
         gold: theme.podiumRank[0],
         silver: theme.podiumRank[1],

@@ -52,7 +52,7 @@ Popup {
         objectName: "toastText"
         text: root.text
         textFormat: Text.PlainText
-        color: Theme.toastText
+        color: Theme.onColor
         font.pixelSize: 15
         wrapMode: Text.Wrap
         Accessible.role: Accessible.AlertMessage

@@ -42,7 +42,7 @@ Item {
             implicitWidth: 52
             implicitHeight: 52
             radius: 26
-            color: Theme.headerAvatar
+            color: Theme.glass
             MaterialIcon {
                 anchors.centerIn: parent
                 icon: Icons.person

@@ -53,7 +53,7 @@ Column {
             MaterialIcon {
                 Layout.preferredWidth: 40
                 icon: entry.index < 3 ? Icons.emojiEvents : Icons.person
-                color: entry.index === 0 ? Theme.rankGold
+                color: entry.index === 0 ? Theme.firstPlace
                      : entry.index === 1 ? Theme.rankSilver
                      : entry.index === 2 ? Theme.rankBronze : Theme.rankOther
             }
@@ -83,7 +83,7 @@ Column {
                         text: "PLAYOFF"
                         font.pixelSize: 9
                         font.bold: true
-                        color: Theme.playoffTagText
+                        color: Theme.playoffMark
                     }
                 }
                 Item { Layout.fillWidth: true }

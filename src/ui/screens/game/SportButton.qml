@@ -162,7 +162,7 @@ PlainButton {
                 Layout.fillWidth: true
                 Layout.topMargin: 2
                 text: root.subtitle
-                color: Theme.scoringSubtitle
+                color: Theme.scoringMark
                 font.pixelSize: 11
                 font.weight: Font.Medium
                 wrapMode: Text.Wrap
@@ -184,7 +184,7 @@ PlainButton {
             radius: 5
             color: Theme.scoringBadge
             border.width: 1
-            border.color: Theme.scoringKeyCapBorder
+            border.color: Theme.scoringMark
             Text {
                 anchors.centerIn: parent
                 text: root.keyHint

@@ -56,7 +56,7 @@ AppItemDelegate {
             text: root.text
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft // right-to-left names too
-            color: Theme.cardTitle
+            color: Theme.titleOnLight
             font.pixelSize: 16
             font.bold: true
             elide: Text.ElideRight

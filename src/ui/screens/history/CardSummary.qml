@@ -58,7 +58,7 @@ RowLayout {
             text: root.winner
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignLeft // right-to-left names too
-            color: Theme.cardTitle
+            color: Theme.titleOnLight
             font.pixelSize: 20
             font.bold: true
             elide: Text.ElideRight
@@ -72,7 +72,7 @@ RowLayout {
             radius: 10
             color: Theme.recordPlayoffFill
             border.width: 1
-            border.color: Theme.recordPlayoffTagBorder
+            border.color: Theme.playoffTagBorder
             Row {
                 id: wonRow
                 anchors.centerIn: parent
@@ -86,7 +86,7 @@ RowLayout {
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Won in the playoff"
-                    color: Theme.playoffTagText
+                    color: Theme.playoffMark
                     font.pixelSize: 11
                     font.bold: true
                 }

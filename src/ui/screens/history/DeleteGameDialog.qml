@@ -20,7 +20,7 @@ CenteredDialog {
     }
     header: Label {
         text: root.title
-        color: Theme.dialogTitle
+        color: Theme.titleOnLight
         font.bold: true
         font.pixelSize: 20
         leftPadding: 24

@@ -90,7 +90,7 @@ FocusScope {
         radius: 20
         color: Theme.surface
         border.width: 1.5
-        border.color: root.wonInPlayoff ? Theme.cardBorderPlayoff : Theme.cardBorder
+        border.color: root.wonInPlayoff ? Theme.playoffBorder : Theme.cardBorder
 
         ColumnLayout {
             id: content

@@ -76,7 +76,7 @@ Drawer {
                 text: root.detail.name ?? ""
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignLeft // right-to-left names too
-                color: Theme.cardTitle
+                color: Theme.titleOnLight
                 font.pixelSize: 22
                 font.bold: true
                 elide: Text.ElideRight

@@ -34,12 +34,12 @@ Rectangle {
             radius: 10
             color: root.playoff ? Theme.recordPlayoffFill : Theme.primaryContainer
             border.width: 1
-            border.color: root.playoff ? Theme.recordPlayoffBorder : Theme.primaryContainerBorder
+            border.color: root.playoff ? Theme.playoffBorder : Theme.primaryContainerBorder
             Label {
                 objectName: "shotNumber"
                 anchors.centerIn: parent
                 text: root.modelData.shot
-                color: root.playoff ? Theme.playoffTagText : Theme.primary
+                color: root.playoff ? Theme.playoffMark : Theme.primary
                 font.bold: true
                 font.pixelSize: 15
             }
@@ -56,7 +56,7 @@ Rectangle {
                 radius: 6
                 color: Theme.recordPlayoffFill
                 border.width: 1
-                border.color: Theme.recordPlayoffBorder
+                border.color: Theme.playoffBorder
                 Row {
                     id: tagRow
                     anchors.centerIn: parent
@@ -69,7 +69,7 @@ Rectangle {
                     Label {
                         objectName: "playoffTag"
                         text: root.modelData.playoffTag
-                        color: Theme.playoffTagText
+                        color: Theme.playoffMark
                         font.pixelSize: 10
                         font.bold: true
                     }

@@ -17,7 +17,7 @@ Rectangle {
     radius: 20
     color: Theme.playoffPanel
     border.width: 1
-    border.color: Theme.playoffPanelBorder
+    border.color: Theme.lineOnDark
 
     ColumnLayout {
         id: panel

@@ -23,7 +23,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         icon: Icons.emojiEvents
         size: 100
-        color: Theme.winnerTrophy
+        color: Theme.firstPlace
         scale: root.pulse
         layer.enabled: true
         // Blurred once and reused: the pulse only scales the result.
@@ -107,9 +107,9 @@ ColumnLayout {
         implicitWidth: playoffRow.implicitWidth + 28
         implicitHeight: 32
         radius: 16
-        color: Theme.winnerPlayoffTag
+        color: Theme.playoffMark
         border.width: 1
-        border.color: Theme.winnerPlayoffTagBorder
+        border.color: Theme.playoffTagBorder
         Row {
             id: playoffRow
             anchors.centerIn: parent

@@ -201,7 +201,7 @@ Page {
                     Layout.topMargin: 24
                     Layout.bottomMargin: 20
                     implicitHeight: 1
-                    color: Theme.winnerDivider
+                    color: Theme.lineOnDark
                 }
 
                 // Slides up into place from half its height below.
