@@ -1,6 +1,6 @@
 #include "aboutlinks.h"
 
-#include "storage/debuglog.h"
+#include "applicationlog.h"
 #include "urlopener.h"
 
 using namespace Qt::StringLiterals;

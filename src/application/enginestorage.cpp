@@ -32,3 +32,8 @@ Storage *of(const QQmlEngine *engine)
 }
 
 } // namespace EngineStorage
+
+Storage *StoreLink::get() const
+{
+    return m_storage ? m_storage.data() : EngineStorage::of(m_owner);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 class QObject;
 class QQmlEngine;
 class Storage;
@@ -19,3 +21,18 @@ Storage *of(const QObject *object);
 Storage *of(const QQmlEngine *engine);
 
 } // namespace EngineStorage
+
+// The store a QML-made object works with: the one handed in (tests), else
+// the one of the engine that made its owner.
+class StoreLink
+{
+public:
+    explicit StoreLink(const QObject *owner) : m_owner(owner) {}
+
+    void set(Storage *storage) { m_storage = storage; }
+    Storage *get() const;
+
+private:
+    const QObject *m_owner;
+    QPointer<Storage> m_storage;
+};

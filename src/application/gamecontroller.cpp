@@ -1,14 +1,10 @@
 #include "gamecontroller.h"
 
-#include "enginestorage.h"
-#include "shotannouncer.h"
-#include "voice.h"
+#include "applicationlog.h"
 #include "l10n/translations.h"
-#include "storage/debuglog.h"
-#include "storage/historydatabase.h"
-#include "storage/preferencestore.h"
-#include "storage/prefkeys.h"
+#include "shotannouncer.h"
 #include "storage/storage.h"
+#include "voice.h"
 
 using namespace Qt::StringLiterals;
 
@@ -102,21 +98,10 @@ void GameController::forgetGameInProgress(Storage *store, qint64 started)
 {
     if (!store)
         return;
-    store->run(
-        store,
-        [started](HistoryDatabase &db) {
-            QString error;
-            return db.gameInProgress().remove(started, &error) ? QString() : error;
-        },
-        [](const QString &error) {
-            if (!error.isEmpty())
-                qCWarning(lcHistory).noquote() << u"ERROR forgetting the game in progress: "_s + error;
-        });
-}
-
-Storage *GameController::storage() const
-{
-    return m_storage ? m_storage.data() : EngineStorage::of(this);
+    store->forgetGameInProgress(store, started, [](const QString &error) {
+        if (!error.isEmpty())
+            qCWarning(lcGames).noquote() << u"ERROR forgetting the game in progress: "_s + error;
+    });
 }
 
 void GameController::keepProgress(const UnfinishedGame &game)
@@ -134,21 +119,16 @@ void GameController::writeProgress(const UnfinishedGame &game, bool reopening)
     Storage *store = storage();
     if (!store)
         return;
-    const qint64 key = game.key();
-    const QString text = game.toText();
-    store->run(
-        store,
-        [key, text, reopening](HistoryDatabase &db) {
-            QString error;
-            const bool done = reopening ? db.games().reopen(key, text, &error)
-                                        : db.gameInProgress().save(key, text, &error);
-            return done ? QString() : error;
-        },
-        [reopening](const QString &error) {
-            if (!error.isEmpty())
-                qCWarning(lcHistory).noquote() << (reopening ? u"ERROR taking the game back from its end: "_s
-                                                             : u"ERROR saving the game in progress: "_s) + error;
-        });
+    const auto logged = [reopening](const QString &error) {
+        if (!error.isEmpty())
+            qCWarning(lcGames).noquote() << (reopening ? u"ERROR taking the game back from its end: "_s
+                                                       : u"ERROR saving the game in progress: "_s) +
+                                                error;
+    };
+    if (reopening)
+        store->reopenFinishedGame(store, game, logged);
+    else
+        store->keepGameInProgress(store, game, logged);
 }
 
 void GameController::saveGame(const GameRecord &record)
@@ -163,36 +143,28 @@ void GameController::saveGame(const GameRecord &record)
     try {
         text = QString::fromStdString(record.toJson().dump());
     } catch (const std::exception &e) {
-        qCWarning(lcHistory).noquote() << u"ERROR saving history: "_s + QString::fromUtf8(e.what());
+        qCWarning(lcGames).noquote() << u"ERROR saving history: "_s + QString::fromUtf8(e.what());
     }
     // The game row first, then the last session: a failure of the second
     // never costs the game. Log lines follow on this thread.
     Storage *storage = this->storage();
     if (!storage) {
-        qCWarning(lcHistory).noquote() << u"ERROR saving history: nowhere to store it"_s;
+        qCWarning(lcGames).noquote() << u"ERROR saving history: nowhere to store it"_s;
         return;
     }
     if (!text.isNull()) {
         // The finished game in, the game in progress out, in one transaction.
         const qint64 key = m_engine->gameStartTime().toMSecsSinceEpoch();
-        storage->run(
-            storage, [text, key](HistoryDatabase &db) { return db.games().append(text, key); },
-            [](const FinishedGames::Saved &saved) {
-                if (saved.ok)
-                    qCInfo(lcHistory).noquote() << u"Save history: true ("_s + QString::number(saved.count) + u" games)"_s;
-                else
-                    qCWarning(lcHistory).noquote() << u"ERROR saving history: "_s + saved.error;
-            });
-    }
-    const QString preferences = storage->preferencesPath();
-    storage->run(
-        storage,
-        [names, rounds, preferences](HistoryDatabase &) {
-            return PreferenceStore(preferences).setStringListAndInt(PrefKeys::lastPlayerNames, names,
-                                                                    PrefKeys::lastTotalRounds, rounds);
-        },
-        [preferences](bool stored) {
-            if (!stored)
-                qCWarning(lcHistory).noquote() << u"ERROR saving last session: could not write "_s + preferences;
+        storage->saveFinishedGame(storage, text, key, [](const FinishedGames::Saved &saved) {
+            if (saved.ok)
+                qCInfo(lcGames).noquote()
+                    << u"Save history: true ("_s + QString::number(saved.count) + u" games)"_s;
+            else
+                qCWarning(lcGames).noquote() << u"ERROR saving history: "_s + saved.error;
         });
+    }
+    storage->keepLastSession(storage, names, rounds, [preferences = storage->preferencesPath()](bool stored) {
+        if (!stored)
+            qCWarning(lcGames).noquote() << u"ERROR saving last session: could not write "_s + preferences;
+    });
 }

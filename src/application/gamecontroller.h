@@ -1,15 +1,15 @@
 #pragma once
 
 #include "domain/gameengine.h"
+#include "enginestorage.h"
 #include "storage/storage.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QtQmlIntegration>
 #include <QVariantMap>
 
 #include <functional>
-#include <QtQmlIntegration>
-
 
 // What a game screen plays through: made from one start, it owns the turn
 // engine and keeps what the engine reports: the game in progress after every
@@ -53,7 +53,7 @@ public:
     static void forgetGameInProgress(Storage *store, qint64 started);
 
     // For tests: another storage, and a turn delay and clock for the engine start() makes.
-    void setStorage(Storage *storage) { m_storage = storage; }
+    void setStorage(Storage *storage) { m_store.set(storage); }
     // For tests: the voice prepare() announces through (the engine's when not set).
     void setVoice(Voice *voice);
     void setTurnDelay(int ms) { m_turnDelayMs = ms; }
@@ -71,7 +71,7 @@ Q_SIGNALS:
                          int regularTotalRounds);
 
 private:
-    Storage *storage() const;
+    Storage *storage() const { return m_store.get(); }
     void keepProgress(const UnfinishedGame &game);
     // The stored game gives way to it, in the same transaction.
     void reopen(const UnfinishedGame &game);
@@ -80,7 +80,7 @@ private:
 
     GameEngine *m_engine;
     bool m_prepared = false;
-    QPointer<Storage> m_storage; // the engine's when not set
+    StoreLink m_store{this};
     QPointer<Voice> m_voice;
     int m_turnDelayMs = GameEngine::defaultTurnDelayMs;
     std::function<QDateTime()> m_clock;

@@ -1,24 +1,20 @@
 #include "gamesetup.h"
 
-#include "enginestorage.h"
-#include "storage/preferencestore.h"
-#include "storage/historydatabase.h"
 #include "storage/storage.h"
-#include "storage/prefkeys.h"
 
 #include <QRegularExpression>
 #include <QTimer>
 
 #include <limits>
-
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
+
+
 namespace {
 
 enum class Reading { NotInteger, BelowRange, InRange, AboveRange };
-
 // Classifies without overflowing: any number of digits is still an integer.
 Reading read(const QString &text, int *value = nullptr)
 {
@@ -93,11 +89,6 @@ void GameSetup::startGame(const QStringList &fields, const QString &holesText)
                                         : holesFromText(confirmedHoles(holesText)));
 }
 
-Storage *GameSetup::storage() const
-{
-    return m_storage ? m_storage.data() : EngineStorage::of(this);
-}
-
 void GameSetup::loadLastSession()
 {
     // Read in the background, after any forgetting asked for before: the
@@ -106,14 +97,8 @@ void GameSetup::loadLastSession()
     Storage *storage = this->storage();
     if (!storage)
         return;
-    storage->run(
-        this,
-        [path = storage->preferencesPath()](HistoryDatabase &) {
-            const PreferenceStore store(path);
-            return std::make_pair(store.getStringList(PrefKeys::lastPlayerNames).value_or(QStringList()),
-                                  store.getInt(PrefKeys::lastTotalRounds).value_or(defaultHoles));
-        },
-        [this](const std::pair<QStringList, int> &session) {
-            Q_EMIT lastSessionLoaded(session.first, !session.first.isEmpty(), session.second);
-        });
+    storage->readLastSession(this, [this](const Storage::LastSession &session) {
+        Q_EMIT lastSessionLoaded(session.names, !session.names.isEmpty(),
+                                 session.holes.value_or(defaultHoles));
+    });
 }

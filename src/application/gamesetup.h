@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/gamelimits.h"
+#include "enginestorage.h"
 
 #include <QObject>
 #include <QPointer>
@@ -42,7 +43,7 @@ public:
     Q_INVOKABLE void loadLastSession();
 
     // For tests: another storage than the engine's.
-    void setStorage(Storage *storage) { m_storage = storage; }
+    void setStorage(Storage *storage) { m_store.set(storage); }
 
 Q_SIGNALS:
     // `names` is empty when none were stored: the rows are then left as they are.
@@ -50,7 +51,7 @@ Q_SIGNALS:
     void gameRequested(const QStringList &names, int holes);
 
 private:
-    Storage *storage() const;
+    Storage *storage() const { return m_store.get(); }
 
-    QPointer<Storage> m_storage; // the engine's when not set
+    StoreLink m_store{this};
 };

@@ -1,9 +1,9 @@
 #include "historyformat.h"
 
-#include "l10n/translations.h"
 #include "domain/jsonvalue.h"
 #include "domain/playerlist.h"
 #include "domain/playerstatistics.h"
+#include "l10n/translations.h"
 
 #include <cmath>
 #include <limits>
@@ -25,16 +25,6 @@ const Json *member(const Json &object, const char *key)
     return it == object.end() ? nullptr : &*it;
 }
 } // namespace
-
-QString formatScore(int score)
-{
-    return ::formatScore(score);
-}
-
-QString formatShotPoints(int points)
-{
-    return signedPoints(points);
-}
 
 QString formatDuration(int seconds, const QString &minuteUnit)
 {
@@ -94,8 +84,10 @@ QVariantMap playerDetail(const Json &entry)
                 {u"shot"_s, number && number->is_number() ? QString::number(intValue(number)) : QString()},
                 {u"label"_s, textValue(member(shot, "label"))},
                 {u"playoff"_s, playoff},
-                {u"playoffTag"_s, u"Playoff "_s + QString::number(playoffShot && playoffShot->is_number() ? intValue(playoffShot) : 1)},
-                {u"pointsText"_s, formatShotPoints(points)},
+                {u"playoffTag"_s,
+                 u"Playoff "_s +
+                     QString::number(playoffShot && playoffShot->is_number() ? intValue(playoffShot) : 1)},
+                {u"pointsText"_s, signedPoints(points)},
                 {u"pointsTone"_s, int(shotTone(points))},
             });
         }

@@ -4,18 +4,15 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQmlIntegration>
 #include <QVariantMap>
 
 #include <nlohmann/json.hpp>
-#include <QtQmlIntegration>
 
 // How the history screen writes scores, durations, counts and rank marks.
 // What a value means is a tone; the screens give it its colour.
 namespace HistoryFormat {
 
-QString formatScore(int score);
-// The points of one shot: signed from 0 up ("+0"), bare below.
-QString formatShotPoints(int points);
 QString formatDuration(int seconds, const QString &minuteUnit);
 // Below 0 good, 0 neutral, above 0 bad.
 Tone::Value scoreTone(int score);
@@ -33,13 +30,13 @@ QString holeCountText(int holes, const QString &holeWord, const QString &holesWo
 // The hole count of a card: totalRounds when positive, else winnerShots.
 int cardHoles(int totalRounds, int winnerShots);
 
-
 // One player entry for the detail sheet: name, score, scoreText, scoreTone,
 // rowCount and rows, the history in the reverse of its stored order.
 QVariantMap playerDetail(const nlohmann::ordered_json &entry);
 
-} // namespace HistoryFormat
 
+
+} // namespace HistoryFormat
 // The same rules for QML, as the singleton HistoryFormat.
 class HistoryFormatter : public QObject
 {
@@ -50,7 +47,6 @@ class HistoryFormatter : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE QString formatScore(int score) const { return HistoryFormat::formatScore(score); }
     Q_INVOKABLE QString formatDuration(int seconds, const QString &minuteUnit) const
     {
         return HistoryFormat::formatDuration(seconds, minuteUnit);

@@ -1,14 +1,10 @@
 #include "historymodel.h"
 
+#include "applicationlog.h"
 #include "domain/gamerecord.h"
-#include "enginestorage.h"
-#include "historyformat.h"
 #include "domain/jsonvalue.h"
-#include "storage/debuglog.h"
-#include "storage/historydatabase.h"
+#include "historyformat.h"
 #include "storage/storage.h"
-
-#include <exception>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -19,23 +15,25 @@ HistoryModel::~HistoryModel() = default;
 
 void HistoryModel::setStorage(Storage *storage)
 {
-    if (m_storage)
-        disconnect(m_storage, nullptr, this, nullptr);
-    m_storage = storage;
-    // A damaged file was replaced by an empty history: show that.
-    if (m_storage)
-        connect(m_storage, &Storage::historyReplaced, this, [this] {
-            if (m_loaded || m_loading)
-                load();
-        });
+    m_store.set(storage);
+    this->storage();
 }
 
 Storage *HistoryModel::storage()
 {
-    if (!m_storage)
-        if (Storage *engines = EngineStorage::of(this))
-            setStorage(engines);
-    return m_storage;
+    Storage *storage = m_store.get();
+    if (storage == m_watched)
+        return storage;
+    if (m_watched)
+        disconnect(m_watched, nullptr, this, nullptr);
+    m_watched = storage;
+    // A damaged file was replaced by an empty history: show that.
+    if (storage)
+        connect(storage, &Storage::historyReplaced, this, [this] {
+            if (m_loaded || m_loading)
+                load();
+        });
+    return storage;
 }
 
 int HistoryModel::rowCount(const QModelIndex &parent) const
@@ -104,19 +102,17 @@ void HistoryModel::fetchMore(const QModelIndex &parent)
     m_fetching = true;
     const quint64 generation = m_generation;
     const qint64 before = m_games.isEmpty() ? 0 : m_games.constLast().id;
-    storage->run(
-        this, [before](HistoryDatabase &db) { return readPage(db, before, pageSize, false); },
-        [this, generation](const PageResult &page) {
+    storage->readFinishedGames(
+        this, before, pageSize, false, [this, generation](const FinishedGames::Page &page) {
             if (generation != m_generation)
                 return; // a load started since; its rows replace these
             m_fetching = false;
-            for (const QString &error : page.errors)
-                qCWarning(lcHistory).noquote() << u"ERROR reading game: "_s + error;
+            const QList<Game> games = gamesOf(page);
             m_complete = page.complete;
-            if (page.games.isEmpty())
+            if (games.isEmpty())
                 return;
-            beginInsertRows({}, int(m_games.size()), int(m_games.size() + page.games.size() - 1));
-            m_games.append(page.games);
+            beginInsertRows({}, int(m_games.size()), int(m_games.size() + games.size() - 1));
+            m_games.append(games);
             endInsertRows();
         });
 }
@@ -144,38 +140,28 @@ void HistoryModel::deleteGame(int index)
         return; // already on its way
     m_deleting.append(id);
     const quint64 generation = m_generation;
-    storage->run(
-        this,
-        [id](HistoryDatabase &db) {
-            DeleteResult result;
-            // A row already gone (another instance deleted it) is no error.
-            db.games().remove(id, &result.error);
-            if (result.error.isEmpty())
-                result.count = db.games().newest(0, 0, true).readableCount;
-            return result;
-        },
-        [this, id, index, generation](const DeleteResult &result) {
-            m_deleting.removeOne(id);
-            if (generation != m_generation)
-                return; // a load started since and shows the history as it is now
-            const int row = rowOf(id);
-            if (!result.error.isEmpty()) {
-                qCWarning(lcHistory).noquote() << u"ERROR saving history: "_s + result.error;
-                Q_EMIT deleteFinished(row >= 0 ? row : index);
-                return;
-            }
-            if (row >= 0) {
-                beginRemoveRows({}, row, row);
-                m_games.removeAt(row);
-                endRemoveRows();
-            }
-            m_count = result.count >= 0 ? int(result.count) : qMax(0, m_count - 1);
-            Q_EMIT countChanged();
-            Q_EMIT deleteFinished(row >= 0 ? row : qMin(index, int(m_games.size())));
-            // Every row read so far was deleted: read the next page.
-            if (m_games.isEmpty() && canFetchMore())
-                fetchMore();
-        });
+    storage->deleteFinishedGame(this, id, [this, id, index, generation](const Storage::Deleted &result) {
+        m_deleting.removeOne(id);
+        if (generation != m_generation)
+            return; // a load started since and shows the history as it is now
+        const int row = rowOf(id);
+        if (!result.error.isEmpty()) {
+            qCWarning(lcGames).noquote() << u"ERROR saving history: "_s + result.error;
+            Q_EMIT deleteFinished(row >= 0 ? row : index);
+            return;
+        }
+        if (row >= 0) {
+            beginRemoveRows({}, row, row);
+            m_games.removeAt(row);
+            endRemoveRows();
+        }
+        m_count = result.readableCount >= 0 ? int(result.readableCount) : qMax(0, m_count - 1);
+        Q_EMIT countChanged();
+        Q_EMIT deleteFinished(row >= 0 ? row : qMin(index, int(m_games.size())));
+        // Every row read so far was deleted: read the next page.
+        if (m_games.isEmpty() && canFetchMore())
+            fetchMore();
+    });
 }
 
 void HistoryModel::start()
@@ -190,24 +176,22 @@ void HistoryModel::start()
     m_fetching = false;
     m_complete = false;
     const quint64 generation = ++m_generation;
-    storage->run(
-        this, [](HistoryDatabase &db) { return readPage(db, 0, firstPageSize, true); },
-        [this, generation](const PageResult &page) {
-            if (generation != m_generation)
-                return; // a later load is under way and will be shown instead
-            for (const QString &error : page.errors)
-                qCWarning(lcHistory).noquote() << u"ERROR reading game: "_s + error;
-            beginResetModel();
-            m_games = page.games;
-            endResetModel();
-            m_complete = page.complete;
-            m_count = int(qMax<qint64>(page.count, 0));
-            m_loaded = true;
-            m_loading = false;
-            Q_EMIT countChanged();
-            Q_EMIT loadingChanged();
-            Q_EMIT loadFinished();
-        });
+    storage->readFinishedGames(this, 0, firstPageSize, true,
+                               [this, generation](const FinishedGames::Page &page) {
+                                   if (generation != m_generation)
+                                       return; // a later load is under way and will be shown instead
+                                   const QList<Game> games = gamesOf(page);
+                                   beginResetModel();
+                                   m_games = games;
+                                   endResetModel();
+                                   m_complete = page.complete;
+                                   m_count = int(qMax<qint64>(page.readableCount, 0));
+                                   m_loaded = true;
+                                   m_loading = false;
+                                   Q_EMIT countChanged();
+                                   Q_EMIT loadingChanged();
+                                   Q_EMIT loadFinished();
+                               });
     if (!m_loading) {
         m_loading = true;
         Q_EMIT loadingChanged();
@@ -216,22 +200,16 @@ void HistoryModel::start()
 
 QVariantMap HistoryModel::playerDetail(int gameIndex, int playerIndex) const
 {
-    if (gameIndex < 0 || gameIndex >= m_games.size())
-        return HistoryFormat::playerDetail(Json::object());
-    try {
-        const Json record = Json::parse(m_games.at(gameIndex).text.toStdString(), nullptr, true);
-        const Json &players = record.at("players");
+    if (gameIndex >= 0 && gameIndex < m_games.size()) {
+        const Json &players = m_games.at(gameIndex).record.players;
         if (playerIndex >= 0 && size_t(playerIndex) < players.size())
             return HistoryFormat::playerDetail(players.at(size_t(playerIndex)));
-    } catch (const std::exception &) {
-        // The text was read once already; it cannot fail now.
     }
     return HistoryFormat::playerDetail(Json::object());
 }
 
-HistoryModel::Game HistoryModel::gameFromText(qint64 id, const QString &text)
+HistoryModel::Game HistoryModel::gameFrom(qint64 id, const GameRecord &record)
 {
-    const GameRecord record = GameRecord::fromText(text);
     Game game;
     game.date = record.date;
     game.winner = record.winner;
@@ -252,28 +230,19 @@ HistoryModel::Game HistoryModel::gameFromText(qint64 id, const QString &text)
                              history && history->is_array() && !history->empty()});
     }
     game.id = id;
-    game.text = text.toUtf8();
+    game.record = record;
     return game;
 }
 
-HistoryModel::PageResult HistoryModel::readPage(HistoryDatabase &db, qint64 beforeId, int limit, bool first)
+QList<HistoryModel::Game> HistoryModel::gamesOf(const FinishedGames::Page &page)
 {
-    PageResult result;
-    const FinishedGames::Page page = db.games().newest(beforeId, limit, first);
-    if (!page.ok) {
-        result.errors.append(page.error);
-        result.complete = true;
-        return result;
-    }
-    result.count = page.readableCount;
-    result.complete = page.rows.size() < limit;
-    result.games.reserve(page.rows.size());
-    for (const FinishedGames::Row &row : page.rows) {
-        try {
-            result.games.append(gameFromText(row.id, row.text));
-        } catch (const std::exception &e) {
-            result.errors.append(QString::fromUtf8(e.what()));
-        }
-    }
-    return result;
+    if (!page.ok)
+        qCWarning(lcGames).noquote() << u"ERROR reading game: "_s + page.error;
+    for (const QString &problem : page.unreadable)
+        qCWarning(lcGames).noquote() << u"ERROR reading game: "_s + problem;
+    QList<Game> games;
+    games.reserve(page.games.size());
+    for (const FinishedGames::StoredGame &stored : page.games)
+        games.append(gameFrom(stored.id, stored.record));
+    return games;
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "domain/gamerecord.h"
+#include "enginestorage.h"
+#include "storage/finishedgames.h"
+
 #include <QAbstractListModel>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <QtQmlIntegration>
 
-class HistoryDatabase;
 class Storage;
 
 // The finished games for the history screen, newest first, one row per card.
@@ -53,8 +56,8 @@ public:
         bool wonInPlayoff = false;
         int holeCount = 0;
         QList<PlayerSummary> players;
-        qint64 id = 0;   // the row in the history database
-        QByteArray text; // UTF-8: feeds the player sheet
+        qint64 id = 0;     // the row in the history database
+        GameRecord record; // feeds the player sheet
     };
 
     // Cards in the first page, enough to fill the window; later pages are larger.
@@ -85,8 +88,8 @@ public:
     // The detail sheet's data for one player of one game (see HistoryFormat::playerDetail).
     Q_INVOKABLE QVariantMap playerDetail(int gameIndex, int playerIndex) const;
 
-    // One card's data from a stored text; throws when the text cannot be read.
-    static Game gameFromText(qint64 id, const QString &text);
+    // One card's data from a stored game.
+    static Game gameFrom(qint64 id, const GameRecord &record);
 
 Q_SIGNALS:
     void loadingChanged();
@@ -99,25 +102,15 @@ Q_SIGNALS:
     void deleteFinished(int row);
 
 private:
-    struct PageResult
-    {
-        QList<Game> games;
-        qint64 count = -1;
-        bool complete = false; // no older readable games
-        QStringList errors;
-    };
-    struct DeleteResult
-    {
-        QString error;
-        qint64 count = -1;
-    };
-    // The storage handed in, else the engine's (taken once it is known).
+    // The storage handed in, else the engine's; watched for a replaced history.
     Storage *storage();
     void start();
     int rowOf(qint64 id) const;
-    static PageResult readPage(HistoryDatabase &db, qint64 beforeId, int limit, bool first);
+    // The page's cards; its problems logged.
+    static QList<Game> gamesOf(const FinishedGames::Page &page);
 
-    QPointer<Storage> m_storage;
+    StoreLink m_store{this};
+    QPointer<Storage> m_watched;
     QList<Game> m_games;
     quint64 m_generation = 0;
     bool m_loading = false;

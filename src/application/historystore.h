@@ -1,5 +1,7 @@
 #pragma once
 
+#include "enginestorage.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQmlIntegration>
@@ -20,10 +22,10 @@ public:
     Q_INVOKABLE void clearLastSession();
 
     // For tests: another storage than the engine's.
-    void setStorage(Storage *storage) { m_storage = storage; }
+    void setStorage(Storage *storage) { m_store.set(storage); }
 
 private:
-    Storage *storage() const;
+    Storage *storage() const { return m_store.get(); }
 
-    QPointer<Storage> m_storage; // the engine's when not set
+    StoreLink m_store{this};
 };

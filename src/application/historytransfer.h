@@ -1,15 +1,17 @@
 #pragma once
 
+#include "enginestorage.h"
 #include "storage/historybackups.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QUrl>
 #include <QtQmlIntegration>
+#include <QUrl>
 
 #include <memory>
 
 class Storage;
+struct CsvExport;
 
 // The history's files: a CSV export, a backup and taking games back from one.
 // The work runs on the store thread; the export a batch of games per chore, so
@@ -43,8 +45,8 @@ public:
     ~HistoryTransfer() override;
 
     // The engine's storage unless one is handed in (tests, benchmarks).
-    Storage *storage() const;
-    void setStorage(Storage *storage) { m_storage = storage; }
+    Storage *storage() const { return m_store.get(); }
+    void setStorage(Storage *storage) { m_store.set(storage); }
 
     bool busy() const { return m_busy; }
     bool exporting() const { return m_export != nullptr; }
@@ -70,14 +72,13 @@ Q_SIGNALS:
     void restoreFinished(HistoryTransfer::Outcome outcome, qint64 added);
 
 private:
-    struct Export;
     void setBusy(bool busy);
     void exportStep();
     void finishExport(Outcome outcome, qint64 games);
     void finishRestore(HistoryBackups::Problem problem, qint64 added);
 
-    QPointer<Storage> m_storage; // the engine's when not set
-    std::shared_ptr<Export> m_export;
+    StoreLink m_store{this};
+    std::shared_ptr<CsvExport> m_export;
     bool m_busy = false;
     double m_progress = 0;
 };

@@ -72,11 +72,6 @@ QString ShotChoiceModel::choiceText(int points) const
 
 QString ShotChoiceModel::currentValueText() const
 {
-    return qtTrId("current_score") + u" : "_s + Translations::shotLabel(m_previousPoints) + u" ("_s + signedPoints(m_previousPoints)
-        + u')';
-}
-
-QString ShotChoiceModel::signedPoints(int points)
-{
-    return ::signedPoints(points);
+    return qtTrId("current_score") + u" : "_s + Translations::shotLabel(m_previousPoints) + u" ("_s +
+           signedPoints(m_previousPoints) + u')';
 }

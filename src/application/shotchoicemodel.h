@@ -35,9 +35,6 @@ public:
     // "Label  (+N)" as listed in the drop-down.
     QString choiceText(int points) const;
 
-    // One shot's points: signed from 0 up ("+0", "+2"), bare below ("-4").
-    static QString signedPoints(int points);
-
 Q_SIGNALS:
     void previousPointsChanged();
     void currentValueTextChanged();

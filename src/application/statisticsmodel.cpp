@@ -1,11 +1,10 @@
 #include "statisticsmodel.h"
 
-#include "historyformat.h"
-#include "storage/debuglog.h"
-#include "storage/historydatabase.h"
-#include "enginestorage.h"
-#include "storage/storage.h"
+#include "applicationlog.h"
+#include "domain/playerlist.h"
 #include "domain/pointstable.h"
+#include "historyformat.h"
+#include "storage/storage.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,11 +15,8 @@ constexpr size_t holeInOne = 0; // the points table's best category
 constexpr size_t water = 7;     // and its worst
 } // namespace
 
-StatisticsModel::StatisticsModel(QObject *parent) : QAbstractListModel(parent) {}
-
-Storage *StatisticsModel::storage() const
+StatisticsModel::StatisticsModel(QObject *parent) : QAbstractListModel(parent)
 {
-    return m_storage ? m_storage.data() : EngineStorage::of(this);
 }
 
 int StatisticsModel::rowCount(const QModelIndex &parent) const
@@ -37,7 +33,7 @@ QVariantMap StatisticsModel::figures(const PlayerStatistics::Totals &player)
             // Written in the language of the screen (HistoryFormat.formatAverage).
             {u"average"_s, player.averagePerHole()},
             {u"bestScore"_s, player.bestScore},
-            {u"bestScoreText"_s, HistoryFormat::formatScore(player.bestScore)},
+            {u"bestScoreText"_s, formatScore(player.bestScore)},
             {u"bestDate"_s, player.bestDate},
             {u"holesInOne"_s, qlonglong(player.shots[holeInOne])},
             {u"waterShots"_s, qlonglong(player.shots[water])},
@@ -70,35 +66,22 @@ void StatisticsModel::load()
         m_loading = true;
         Q_EMIT loadingChanged();
     }
-    struct Result
-    {
-        QList<PlayerStatistics::Totals> players;
-        qint64 unreadable = 0;
-        bool ok = false;
-    };
-    storage->run(
-        this,
-        [](HistoryDatabase &db) {
-            Result result;
-            result.players = db.statistics().playerTotals(&result.ok);
-            result.unreadable = db.games().unreadableCount();
-            return result;
-        },
-        [this, generation](const Result &result) {
-            if (generation != m_generation)
-                return;
-            qCInfo(lcHistory).noquote() << u"Statistics: %1 players; %2 unreadable stored games skipped"_s.arg(result.players.size())
-                         .arg(result.unreadable);
-            beginResetModel();
-            m_players = result.players;
-            endResetModel();
-            m_loading = false;
-            Q_EMIT loadingChanged();
-            if (!m_loaded) {
-                m_loaded = true;
-                Q_EMIT loadedChanged();
-            }
-        });
+    storage->readStatistics(this, [this, generation](const Storage::StatisticsRows &result) {
+        if (generation != m_generation)
+            return;
+        qCInfo(lcGames).noquote() << u"Statistics: %1 players; %2 unreadable stored games skipped"_s
+                                         .arg(result.players.size())
+                                         .arg(result.unreadable);
+        beginResetModel();
+        m_players = result.players;
+        endResetModel();
+        m_loading = false;
+        Q_EMIT loadingChanged();
+        if (!m_loaded) {
+            m_loaded = true;
+            Q_EMIT loadedChanged();
+        }
+    });
 }
 
 void StatisticsModel::openDetail(int row)
@@ -109,9 +92,8 @@ void StatisticsModel::openDetail(int row)
     const PlayerStatistics::Totals player = m_players.at(row);
     m_detail.clear();
     Q_EMIT detailChanged();
-    storage->run(
-        this, [name = player.name](HistoryDatabase &db) { return db.statistics().playerGames(name); },
-        [this, player](const QList<StatisticsQueries::PlayedGame> &games) {
+    storage->readPlayerGames(
+        this, player.name, [this, player](const QList<StatisticsQueries::PlayedGame> &games) {
             QVariantMap detail = figures(player);
             QVariantList series;
             QList<int> scores;
@@ -119,7 +101,7 @@ void StatisticsModel::openDetail(int row)
             for (const StatisticsQueries::PlayedGame &game : games) {
                 series.append(QVariantMap{{u"date"_s, game.date},
                                           {u"score"_s, game.score},
-                                          {u"scoreText"_s, HistoryFormat::formatScore(game.score)}});
+                                          {u"scoreText"_s, formatScore(game.score)}});
                 scores.append(game.score);
             }
             detail.insert(u"games"_s, series);

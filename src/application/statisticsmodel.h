@@ -1,11 +1,12 @@
 #pragma once
 
 #include "domain/playerstatistics.h"
+#include "enginestorage.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
-#include <QVariantMap>
 #include <QtQmlIntegration>
+#include <QVariantMap>
 
 class Storage;
 
@@ -61,7 +62,7 @@ public:
     static QVariantMap figures(const PlayerStatistics::Totals &player);
 
     // For tests: another storage than the engine's.
-    void setStorage(Storage *storage) { m_storage = storage; }
+    void setStorage(Storage *storage) { m_store.set(storage); }
 
 Q_SIGNALS:
     void loadingChanged();
@@ -69,9 +70,9 @@ Q_SIGNALS:
     void detailChanged();
 
 private:
-    Storage *storage() const;
+    Storage *storage() const { return m_store.get(); }
 
-    QPointer<Storage> m_storage; // the engine's when not set
+    StoreLink m_store{this};
     QList<PlayerStatistics::Totals> m_players;
     QVariantMap m_detail;
     quint64 m_generation = 0;

@@ -1,6 +1,6 @@
 #include "texttospeechspeaker.h"
 
-#include "storage/debuglog.h"
+#include "applicationlog.h"
 
 #include <QLocale>
 #include <QTextToSpeech>
@@ -28,7 +28,7 @@ QTextToSpeech *TextToSpeechSpeaker::speech()
         return m_speech;
     m_looked = true;
     if (QTextToSpeech::availableEngines().isEmpty()) {
-        qCInfo(lcApp) << "No speech plugin installed: shots are not spoken";
+        qCInfo(lcVoice) << "No speech plugin installed: shots are not spoken";
         return nullptr;
     }
     m_speech = new QTextToSpeech(this);
@@ -37,7 +37,7 @@ QTextToSpeech *TextToSpeechSpeaker::speech()
             finished();
     });
     if (m_speech->state() == QTextToSpeech::Error)
-        qCWarning(lcApp).noquote() << u"The speech service does not answer: "_s + m_speech->errorString();
+        qCWarning(lcVoice).noquote() << u"The speech service does not answer: "_s + m_speech->errorString();
     return m_speech;
 }
 

@@ -1,19 +1,14 @@
 #include "unfinishedgameoffer.h"
 
-#include "enginestorage.h"
-#include "gamecontroller.h"
-#include "storage/debuglog.h"
-#include "storage/historydatabase.h"
-#include "storage/storage.h"
+#include "applicationlog.h"
 #include "domain/playerlist.h"
+#include "gamecontroller.h"
+#include "storage/storage.h"
 
 using namespace Qt::StringLiterals;
 
-UnfinishedGameOffer::UnfinishedGameOffer(QObject *parent) : QObject(parent) {}
-
-Storage *UnfinishedGameOffer::storage() const
+UnfinishedGameOffer::UnfinishedGameOffer(QObject *parent) : QObject(parent)
 {
-    return m_storage ? m_storage.data() : EngineStorage::of(this);
 }
 
 QString UnfinishedGameOffer::names() const
@@ -39,13 +34,11 @@ void UnfinishedGameOffer::load()
         Q_EMIT changed();
         return;
     }
-    store->run(
-        this, [](HistoryDatabase &db) { return db.gameInProgress().read(); },
-        [this](const std::optional<UnfinishedGame> &game) {
-            m_game = game;
-            m_loaded = true;
-            Q_EMIT changed();
-        });
+    store->readGameInProgress(this, [this](const std::optional<UnfinishedGame> &game) {
+        m_game = game;
+        m_loaded = true;
+        Q_EMIT changed();
+    });
 }
 
 void UnfinishedGameOffer::discard()
@@ -53,8 +46,8 @@ void UnfinishedGameOffer::discard()
     if (!m_game)
         return;
     const qint64 key = m_game->key();
-    qCInfo(lcHistory).noquote() << u"Discarding the game in progress started at "_s
-                                       + m_game->startTime.toString(Qt::ISODate);
+    qCInfo(lcGames).noquote() << u"Discarding the game in progress started at "_s +
+                                     m_game->startTime.toString(Qt::ISODate);
     m_game.reset();
     Q_EMIT changed();
     GameController::forgetGameInProgress(storage(), key);

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "domain/unfinishedgame.h"
+#include "enginestorage.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QtQmlIntegration>
 #include <QVariantMap>
 
 #include <optional>
-#include <QtQmlIntegration>
 
 class PlayerList;
 class Storage;
@@ -61,15 +62,15 @@ public:
     // playoff screen) for the players of `players`, a list makePlayers() made.
     Q_INVOKABLE QVariantMap screenArguments(PlayerList *players) const;
 
-    void setStorage(Storage *storage) { m_storage = storage; }
+    void setStorage(Storage *storage) { m_store.set(storage); }
 
 Q_SIGNALS:
     void changed();
 
 private:
-    Storage *storage() const;
+    Storage *storage() const { return m_store.get(); }
 
     std::optional<UnfinishedGame> m_game;
     bool m_loaded = false;
-    QPointer<Storage> m_storage; // the engine's when not set
+    StoreLink m_store{this};
 };

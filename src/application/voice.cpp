@@ -1,12 +1,10 @@
 #include "voice.h"
 
+#include "applicationlog.h"
 #include "enginestorage.h"
-#include "texttospeechspeaker.h"
 #include "l10n/translations.h"
-#include "storage/debuglog.h"
-#include "storage/preferencestore.h"
-#include "storage/prefkeys.h"
 #include "storage/storage.h"
+#include "texttospeechspeaker.h"
 
 #include <QQmlEngine>
 
@@ -68,13 +66,10 @@ void Voice::load()
     Storage *store = m_storage;
     if (!store)
         return;
-    const QString path = store->preferencesPath();
-    store->run(
-        this, [path](HistoryDatabase &) { return PreferenceStore(path).getBool(PrefKeys::speakShots).value_or(false); },
-        [this](bool on) {
-            if (!m_chosen)
-                apply(on);
-        });
+    store->readSpeakShots(this, [this](bool on) {
+        if (!m_chosen)
+            apply(on);
+    });
 }
 
 void Voice::apply(bool on)
@@ -95,15 +90,12 @@ void Voice::setSpeakShots(bool on)
     Storage *store = m_storage;
     if (!store)
         return;
-    const QString path = store->preferencesPath();
-    store->run(
-        this, [path, on](HistoryDatabase &) { return PreferenceStore(path).setBool(PrefKeys::speakShots, on); },
-        [this, path, on](bool stored) {
-            if (stored)
-                return;
-            qCWarning(lcApp).noquote() << u"ERROR saving the voice switch: "_s + path;
-            apply(!on);
-        });
+    store->keepSpeakShots(this, on, [this, path = store->preferencesPath(), on](bool stored) {
+        if (stored)
+            return;
+        qCWarning(lcVoice).noquote() << u"ERROR saving the voice switch: "_s + path;
+        apply(!on);
+    });
 }
 
 void Voice::checkAvailability()

@@ -4,8 +4,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQmlIntegration>
+#include <QVariantList>
 
 // A name as the podium shows it: over 8 characters, the first 7 and "…".
 // Characters are what the reader sees (grapheme clusters), so a cut never
@@ -56,7 +56,6 @@ public:
     int furtherCount() const;
 
     Q_INVOKABLE QString podiumName(const QString &name) const { return ::podiumName(name); }
-    Q_INVOKABLE QString formatScore(int score) const { return ::formatScore(score); }
 
 Q_SIGNALS:
     void changed();

@@ -130,8 +130,6 @@ public:
     Q_INVOKABLE void applyPoints(int points);
 
     Q_INVOKABLE int holesPlayed(Player *player) const;
-    Q_INVOKABLE QString formatScore(int score) const { return ::formatScore(score); }
-    Q_INVOKABLE QString signedPoints(int points) const { return ::signedPoints(points); }
 
     // Whether `player` plays this playoff hole (matched by name, as the leaderboard does).
     Q_INVOKABLE bool isPlayoffParticipant(Player *player) const;

@@ -58,11 +58,6 @@ QString signedPoints(int points)
     return points >= 0 ? u'+' + QString::number(points) : QString::number(points);
 }
 
-QString PlayerList::formatScore(int score) const
-{
-    return ::formatScore(score);
-}
-
 QVariantList PlayerList::toVariantList(const QList<Player *> &players)
 {
     QVariantList list;

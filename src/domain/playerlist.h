@@ -38,9 +38,6 @@ public:
     static QList<Player *> ranking(const QList<Player *> &players, bool wonInPlayoff, Player *playoffWinner);
     Q_INVOKABLE QVariantList ranking(bool wonInPlayoff, Player *playoffWinner) const;
 
-    // For the screens that hold only the list (playoff and winner).
-    Q_INVOKABLE QString formatScore(int score) const;
-
     static QVariantList toVariantList(const QList<Player *> &players);
     static QList<Player *> fromVariantList(const QVariantList &list);
 

@@ -52,7 +52,8 @@ FinishedGames::Saved FinishedGames::append(const QString &text, qint64 finished)
     if (!opened(&saved.error))
         return saved;
     SqlConnection &sql = m_file.connection();
-    if (!sql.run(u"BEGIN IMMEDIATE"_s, {}, &saved.error))
+    SqlTransaction transaction(sql, SqlTransaction::Kind::Write, &saved.error);
+    if (!transaction.begun())
         return saved;
     qint64 id = 0;
     saved.ok = add(text, &saved.skippedEntries, &saved.error, &id);
@@ -63,10 +64,8 @@ FinishedGames::Saved FinishedGames::append(const QString &text, qint64 finished)
     }
     if (saved.ok && finished != 0)
         saved.ok = m_inProgress.forget(finished, &saved.error);
-    saved.ok = saved.ok && sql.run(u"COMMIT"_s, {}, &saved.error);
-    if (!saved.ok)
-        sql.run(u"ROLLBACK"_s);
-    else if (finished != 0)
+    saved.ok = saved.ok && transaction.commit(&saved.error);
+    if (saved.ok && finished != 0)
         m_appended.insert(finished, id);
     return saved;
 }
@@ -76,19 +75,15 @@ bool FinishedGames::reopen(qint64 started, const QString &inProgress, QString *e
     if (!opened(error))
         return false;
     SqlConnection &sql = m_file.connection();
-    if (!sql.run(u"BEGIN IMMEDIATE"_s, {}, error))
-        return false;
+    SqlTransaction transaction(sql, SqlTransaction::Kind::Write, error);
     // Never both, never neither: the finished row goes with the game in progress coming back.
-    bool done = true;
+    bool done = transaction.begun();
     const auto appended = m_appended.constFind(started);
-    if (appended != m_appended.cend())
+    if (done && appended != m_appended.cend())
         done = sql.run(u"DELETE FROM games WHERE id = ?"_s, {*appended}, error);
-    done = done && m_inProgress.save(started, inProgress, error);
-    done = done && sql.run(u"COMMIT"_s, {}, error);
-    if (!done) {
-        sql.run(u"ROLLBACK"_s);
+    done = done && m_inProgress.save(started, inProgress, error) && transaction.commit(error);
+    if (!done)
         return false;
-    }
     m_appended.remove(started);
     return true;
 }
@@ -96,23 +91,33 @@ bool FinishedGames::reopen(qint64 started, const QString &inProgress, QString *e
 FinishedGames::Page FinishedGames::newest(qint64 beforeId, int limit, bool withCount)
 {
     Page page;
+    page.complete = true; // until rows say otherwise
     if (!opened(&page.error))
         return page;
     SqlConnection &sql = m_file.connection();
     // One read transaction: the count and the rows see the same history.
-    if (!sql.run(u"BEGIN"_s, {}, &page.error))
+    SqlTransaction transaction(sql, SqlTransaction::Kind::Read, &page.error);
+    if (!transaction.begun())
         return page;
+    int rows = 0;
     page.ok = sql.run(u"SELECT id, text FROM games WHERE readable = 1 AND id < ? ORDER BY id DESC LIMIT ?"_s,
                       {beforeId > 0 ? beforeId : std::numeric_limits<qint64>::max(), limit}, &page.error,
-                      [&page](const QSqlQuery &query) {
-                          page.rows.append({query.value(0).toLongLong(), query.value(1).toString()});
+                      [&page, &rows](const QSqlQuery &query) {
+                          ++rows;
+                          try {
+                              page.games.append({query.value(0).toLongLong(),
+                                                 GameRecord::fromText(query.value(1).toString())});
+                          } catch (const std::exception &e) {
+                              page.unreadable.append(QString::fromUtf8(e.what()));
+                          }
                       });
+    page.complete = !page.ok || rows < limit;
     if (page.ok && withCount) {
         const QVariant count = sql.value(u"SELECT value FROM meta WHERE key = 'readable_games'"_s, {}, &page.error);
         page.ok = count.isValid();
         page.readableCount = page.ok ? count.toLongLong() : -1;
     }
-    sql.run(u"COMMIT"_s);
+    transaction.commit();
     return page;
 }
 
@@ -135,16 +140,14 @@ QStringList FinishedGames::texts()
 
 bool FinishedGames::replaceAll(const QStringList &texts)
 {
-    SqlConnection &sql = m_file.connection();
-    if (!opened(nullptr) || !sql.run(u"BEGIN IMMEDIATE"_s))
+    if (!opened(nullptr))
         return false;
-    bool done = sql.run(u"DELETE FROM games"_s);
+    SqlConnection &sql = m_file.connection();
+    SqlTransaction transaction(sql, SqlTransaction::Kind::Write);
+    bool done = transaction.begun() && sql.run(u"DELETE FROM games"_s);
     for (qsizetype i = 0; done && i < texts.size(); ++i)
         done = add(texts.at(i), nullptr, nullptr);
-    done = done && sql.run(u"COMMIT"_s);
-    if (!done)
-        sql.run(u"ROLLBACK"_s);
-    return done;
+    return done && transaction.commit();
 }
 
 qint64 FinishedGames::unreadableCount()

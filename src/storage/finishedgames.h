@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/gamerecord.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -20,17 +22,19 @@ class FinishedGames
 public:
     FinishedGames(DatabaseFile &file, GameInProgress &inProgress);
 
-    struct Row
+    struct StoredGame
     {
         qint64 id = 0;
-        QString text;
+        GameRecord record;
     };
     struct Page
     {
-        QList<Row> rows;
+        QList<StoredGame> games;
+        bool complete = false;     // no older readable games
         qint64 readableCount = -1; // asked for only with the first page
         bool ok = false;
         QString error;
+        QStringList unreadable; // why a row counted readable could not be read after all
     };
     struct Saved
     {

@@ -6,7 +6,6 @@
 #include "platform/peakmemory.h"
 #include "platform/windowbackground.h"
 #include "startupmarks.h"
-#include "storage/historydatabase.h"
 #include "storage/storage.h"
 
 #include <QCursor>
@@ -24,8 +23,8 @@
 #include <QTimer>
 
 #include <chrono>
-#include <utility>
 #include <cstdio>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -192,7 +191,7 @@ void openHistoryAfterFirstFrame(QQuickWindow *window, Storage *storage)
         window, &QQuickWindow::frameSwapped, once,
         [once, storage = QPointer<Storage>(storage)] {
             if (storage)
-                storage->run([](HistoryDatabase &db) { db.prepare(); });
+                storage->prepareHistory();
             once->deleteLater();
         },
         Qt::QueuedConnection);

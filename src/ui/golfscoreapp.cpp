@@ -1,12 +1,10 @@
 #include "golfscoreapp.h"
 
 #include "l10n/translations.h"
-#include "storage/prefkeys.h"
-#include "storage/debuglog.h"
 #include "storage/preferencestore.h"
-#include "storage/historydatabase.h"
+#include "storage/prefkeys.h"
 #include "storage/storage.h"
-
+#include "uilog.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,17 +50,14 @@ void GolfScoreApp::changeLanguage(const QString &code)
         Q_EMIT languageChangeFailed(code);
         return;
     }
-    const QString path = storage->preferencesPath();
-    storage->run(
-        this, [path, code](HistoryDatabase &) { return PreferenceStore(path).setString(PrefKeys::appLanguage, code); },
-        [this, path, code](bool stored) {
-            if (!stored) {
-                qCWarning(lcApp).noquote() << u"ERROR saving language: "_s + path;
-                Q_EMIT languageChangeFailed(code);
-                return;
-            }
-            applyLanguage(code);
-        });
+    storage->keepLanguage(this, code, [this, path = storage->preferencesPath(), code](bool stored) {
+        if (!stored) {
+            qCWarning(lcApp).noquote() << u"ERROR saving language: "_s + path;
+            Q_EMIT languageChangeFailed(code);
+            return;
+        }
+        applyLanguage(code);
+    });
 }
 
 void GolfScoreApp::applyLanguage(const QString &code)

@@ -1,5 +1,6 @@
 #include "application/historyformat.h"
 #include "domain/jsonvalue.h"
+#include "domain/playerlist.h"
 #include "l10n/translations.h"
 
 #include <QTest>
@@ -36,8 +37,8 @@ private Q_SLOTS:
         QFETCH(Tone::Value, scoreTone);
         QFETCH(Tone::Value, shotTone);
         QFETCH(int, value);
-        QCOMPARE(HistoryFormat::formatScore(value), score);
-        QCOMPARE(HistoryFormat::formatShotPoints(value), shotPoints);
+        QCOMPARE(formatScore(value), score);
+        QCOMPARE(signedPoints(value), shotPoints);
         QCOMPARE(HistoryFormat::scoreTone(value), scoreTone);
         QCOMPARE(HistoryFormat::shotTone(value), shotTone);
     }

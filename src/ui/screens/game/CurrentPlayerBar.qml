@@ -88,7 +88,7 @@ Item {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: qsTrId("score_col") + " " + text
                 text: !root.engine.currentPlayer ? ""
-                      : root.engine.formatScore(root.isPlayoff ? root.engine.currentPlayer.playoffScore
+                      : ScoreText.formatScore(root.isPlayoff ? root.engine.currentPlayer.playoffScore
                                                                : root.engine.currentPlayer.score)
                 color: root.scheme.headerScore
                 font.pixelSize: 26

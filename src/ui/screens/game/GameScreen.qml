@@ -137,7 +137,7 @@ Page {
         // when this screen is gone by then.
         const popup = scorePopupComponent.createObject(root.Overlay.overlay, {
             points: points,
-            text: root.engine.signedPoints(points)
+            text: ScoreText.signedPoints(points)
         });
         popup.destroy(1200);
     }

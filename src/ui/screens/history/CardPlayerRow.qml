@@ -66,7 +66,7 @@ AppItemDelegate {
         }
         Label {
             objectName: "rowScore"
-            text: HistoryFormat.formatScore(root.modelData.score)
+            text: ScoreText.formatScore(root.modelData.score)
             color: Theme.recordToneColor(HistoryFormat.scoreTone(root.modelData.score))
             font.pixelSize: 18
             font.bold: true

@@ -141,7 +141,7 @@ RowLayout {
             id: winnerScoreText
             objectName: "cardScore"
             anchors.centerIn: parent
-            text: HistoryFormat.formatScore(root.winnerScore)
+            text: ScoreText.formatScore(root.winnerScore)
             color: Theme.recordToneColor(HistoryFormat.scoreTone(root.winnerScore))
             font.pixelSize: 22
             font.weight: Font.Black

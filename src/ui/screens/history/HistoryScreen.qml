@@ -248,12 +248,12 @@ Page {
         const places = [];
         const players = card.players;
         for (let i = 0; i < players.length; ++i)
-            places.push({ name: players[i].name, score: HistoryFormat.formatScore(players[i].score), rank: i });
+            places.push({ name: players[i].name, score: ScoreText.formatScore(players[i].score), rank: i });
         share.result = {
             brand: qsTrId("app_title"),
             title: "WINNER",
             winner: card.winner,
-            scoreText: qsTrId("score_label") + " : " + HistoryFormat.formatScore(card.winnerScore),
+            scoreText: qsTrId("score_label") + " : " + ScoreText.formatScore(card.winnerScore),
             playoffTag: card.wonInPlayoff ? "Won in the playoff" : "",
             date: HistoryFormat.formatDate(card.date, Qt.uiLanguage),
             holes: HistoryFormat.holeCountText(card.holeCount, qsTrId("hole_col"), qsTrId("holes_col")),

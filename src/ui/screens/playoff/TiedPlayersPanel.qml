@@ -92,7 +92,7 @@ Rectangle {
             minimumWidth: 48
             horizontalPadding: 24
             verticalPadding: 10
-            text: row.modelData ? root.players.formatScore(row.modelData.score) : ""
+            text: row.modelData ? ScoreText.formatScore(row.modelData.score) : ""
             color: Theme.scoreChipOnDark
             border.color: Theme.scoreChipOnDarkBorder
             textColor: Theme.accentOnDark

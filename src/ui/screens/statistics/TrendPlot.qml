@@ -39,7 +39,7 @@ Canvas {
         ctx.textAlign = "right";
         ctx.textBaseline = "middle";
         for (const value of [low, 0, high]) {
-            ctx.fillText(HistoryFormat.formatScore(value), left - 6, yAt(value));
+            ctx.fillText(ScoreText.formatScore(value), left - 6, yAt(value));
         }
         // The zero line.
         ctx.strokeStyle = Theme.trendZeroLine;

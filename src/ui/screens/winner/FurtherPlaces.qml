@@ -20,7 +20,7 @@ ColumnLayout {
             objectName: "furtherLine" + line.index
             Layout.fillWidth: true
             Layout.topMargin: line.index === 0 ? 18 : 6
-            text: line.modelData ? line.modelData.name + "  " + root.board.formatScore(line.modelData.score) : ""
+            text: line.modelData ? line.modelData.name + "  " + ScoreText.formatScore(line.modelData.score) : ""
             textFormat: Text.PlainText
             color: Theme.furtherPlaceText
             font.pixelSize: 16

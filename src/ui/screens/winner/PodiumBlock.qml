@@ -26,7 +26,7 @@ ColumnLayout {
     // the blocks stand second, first, third.
     Accessible.role: Accessible.StaticText
     Accessible.name: root.player ? (root.rank + 1) + ". " + root.player.name + ", "
-                                   + root.board.formatScore(root.player.score) : ""
+                                   + ScoreText.formatScore(root.player.score) : ""
 
     MaterialIcon {
         Layout.alignment: Qt.AlignHCenter
@@ -51,7 +51,7 @@ ColumnLayout {
         Accessible.ignored: true
         Layout.alignment: Qt.AlignHCenter
         Layout.bottomMargin: 6
-        text: root.player ? root.board.formatScore(root.player.score) : ""
+        text: root.player ? ScoreText.formatScore(root.player.score) : ""
         color: root.rankColor
         font.pixelSize: root.rank === 0 ? 15 : 12
         font.weight: Font.Bold

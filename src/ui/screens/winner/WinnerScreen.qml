@@ -191,7 +191,7 @@ Page {
                     scale: root.slideAnim
                     name: board.winner ? board.winner.name : ""
                     scoreText: qsTrId("score_label") + " : "
-                               + board.formatScore(board.winner ? board.winner.score : 0)
+                               + ScoreText.formatScore(board.winner ? board.winner.score : 0)
                     wonInPlayoff: root.wonInPlayoff
                     pulse: root._pulseAnim
                 }
@@ -274,13 +274,13 @@ Page {
         const ranking = board.ranking;
         const places = [];
         for (let i = 0; i < ranking.length; ++i)
-            places.push({ name: ranking[i].name, score: board.formatScore(ranking[i].score), rank: i });
+            places.push({ name: ranking[i].name, score: ScoreText.formatScore(ranking[i].score), rank: i });
         const winner = board.winner;
         share.result = {
             brand: qsTrId("app_title"),
             title: "WINNER",
             winner: winner ? winner.name : "",
-            scoreText: qsTrId("score_label") + " : " + board.formatScore(winner ? winner.score : 0),
+            scoreText: qsTrId("score_label") + " : " + ScoreText.formatScore(winner ? winner.score : 0),
             playoffTag: root.wonInPlayoff ? "Won in the playoff" : "",
             date: HistoryFormat.formatDate(root.date || Qt.formatDateTime(new Date(), "dd/MM/yyyy HH:mm"),
                                            Qt.uiLanguage),
