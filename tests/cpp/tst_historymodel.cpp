@@ -167,10 +167,10 @@ private Q_SLOTS:
         QStringList kept = texts;
         kept.removeOne(game(rows.at(row)));
         if (goneElsewhere) {
-            const QString target = game(rows.at(row));
+            const QString target = rows.at(row);
             m_storage->run([target](HistoryDatabase &db) {
-                for (const FinishedGames::Row &stored : db.games().newest(0, 10, false).rows)
-                    if (stored.text == target)
+                for (const FinishedGames::StoredGame &stored : db.games().newest(0, 10, false).games)
+                    if (stored.record.winner == target)
                         db.games().remove(stored.id);
             });
         }

@@ -109,8 +109,8 @@ private Q_SLOTS:
         QCOMPARE(db.games().unreadableCount(), unreadable);
         // A deleted game leaves the figures with it.
         const FinishedGames::Page page = db.games().newest(0, 100, false);
-        for (const FinishedGames::Row &row : page.rows)
-            QVERIFY(db.games().remove(row.id));
+        for (const FinishedGames::StoredGame &stored : page.games)
+            QVERIFY(db.games().remove(stored.id));
         QVERIFY(db.statistics().playerTotals(&ok).isEmpty());
     }
 
