@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
     if (screen == "about")
         steps << u"about"_s;
     if (screen == "winner")
-        steps << u"game"_s << u"shot -4"_s << u"shot 0"_s;
+        steps << u"game"_s << u"shot green_flag"_s << u"shot fairway"_s;
     const QHash<QString, QString> shown = {{u"setup"_s, u"setupScreen"_s}, {u"history"_s, u"historyScreen"_s},
                                            {u"statistics"_s, u"statisticsScreen"_s}, {u"about"_s, u"infoScreen"_s},
                                            {u"winner"_s, u"winnerScreen"_s}};
@@ -174,7 +174,7 @@ int main(int argc, char *argv[])
                 QObject *engine = current ? current->property("engine").value<QObject *>() : nullptr;
                 if (!engine || engine->property("inputLocked").toBool())
                     return;
-                QMetaObject::invokeMethod(engine, "applyPoints", Q_ARG(int, step.mid(5).toInt()));
+                QMetaObject::invokeMethod(engine, "recordShot", Q_ARG(QString, step.mid(5)));
             }
             steps.removeFirst();
             return;

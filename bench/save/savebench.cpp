@@ -75,7 +75,7 @@ SaveTimes playAndTimeSave(Storage &storage)
     game.setStorage(&storage);
     game.start(GameStart::newGame(&players, 18));
     GameEngine &engine = *game.engine();
-    static const int others[] = {-1, 0, 1, 2};
+    static const QString others[] = {u"green_out"_s, u"fairway"_s, u"bunker"_s, u"water"_s};
     QEventLoop loop;
     bool decided = false;
     QObject::connect(&engine, &GameEngine::winnerDecided, &loop, [&] { decided = true; });
@@ -95,7 +95,7 @@ SaveTimes playAndTimeSave(Storage &storage)
             engine.setTurnDelay(last ? idleBeforeSaveMs : 0);
             QElapsedTimer press;
             press.start();
-            engine.applyPoints(p == 0 ? -4 : others[(hole + p) % 4]);
+            engine.recordShot(p == 0 ? u"green_flag"_s : others[(hole + p) % 4]);
             times.pressCalls.push_back(press.nsecsElapsed() / 1e6);
             if (!last) {
                 // Chores run in order: this one runs once the press's write is committed.

@@ -40,3 +40,12 @@ struct GameEngineForeign
     QML_NAMED_ELEMENT(GameEngine)
     QML_UNCREATABLE("Made by GameController")
 };
+
+// A game screen's start as a value QML holds: a playoff hole goes from the
+// engine that called it, through the announcement, to the screen that plays it.
+struct GameStartForeign
+{
+    Q_GADGET
+    QML_FOREIGN(GameStart)
+    QML_VALUE_TYPE(gameStart)
+};

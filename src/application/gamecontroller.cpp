@@ -65,10 +65,7 @@ void GameController::prepare(const GameStart &start)
     connect(engine, &GameEngine::fairPlayCheckDue, this, &GameController::fairPlayCheckDue);
     connect(engine, &GameEngine::fairPlayWarningRequested, this, &GameController::fairPlayWarningRequested);
     connect(engine, &GameEngine::winnerDecided, this, &GameController::winnerDecided);
-    connect(engine, &GameEngine::playoffRequired, this,
-            [this](const QList<Player *> &tied, int round, const QDateTime &startTime, int regular) {
-                Q_EMIT playoffRequired(PlayerList::toVariantList(tied), round, startTime, regular);
-            });
+    connect(engine, &GameEngine::playoffRequired, this, &GameController::playoffRequired);
     new ShotAnnouncer(engine, m_voice ? m_voice.data() : Voice::of(this), engine);
     GameEngine *inert = m_engine;
     m_engine = engine;

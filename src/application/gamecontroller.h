@@ -43,6 +43,8 @@ public:
     // gives way to it as the game in progress, in one store transaction.
     Q_INVOKABLE void start(const QVariantMap &setup);
     static GameStart startFrom(const QVariantMap &setup);
+    // start() from a value the engine gave, such as the next playoff hole.
+    Q_INVOKABLE void startWith(const GameStart &start) { this->start(start); }
 
     // The screen is being left: see GameEngine::stop(). The game in progress stays kept.
     Q_INVOKABLE void stop();
@@ -67,8 +69,7 @@ Q_SIGNALS:
     void fairPlayCheckDue();
     void fairPlayWarningRequested();
     void winnerDecided(bool wonInPlayoff, Player *playoffWinner);
-    void playoffRequired(const QVariantList &tiedPlayers, int playoffRound, const QDateTime &startTime,
-                         int regularTotalRounds);
+    void playoffRequired(const GameStart &next);
 
 private:
     Storage *storage() const { return m_store.get(); }

@@ -5,9 +5,9 @@
 #include <QtQmlIntegration>
 
 // What the scoring buttons show for each category of the points table: the
-// points a press records, the badge and subtitle written from them, the
-// category's tone, the picture and the flag-circle marker. The screens hold
-// no point value of their own.
+// category's points, the badge and subtitle written from them, its tone, the
+// picture and the flag-circle marker. The screens hold no point value of their
+// own: a press hands the engine the category, and the engine gives the points.
 class ScoringButtons : public QObject
 {
     Q_OBJECT

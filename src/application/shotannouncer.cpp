@@ -64,10 +64,10 @@ void ShotAnnouncer::gameFinished(const GameRecord &record)
         say(qtTrId("voice_winner").arg(record.winner, spokenPoints(record.winnerScore)));
 }
 
-void ShotAnnouncer::playoffRequired(const QList<Player *> &tied)
+void ShotAnnouncer::playoffRequired(const GameStart &next)
 {
     QStringList names;
-    for (const Player *player : tied)
+    for (const Player *player : next.activePlayers.value_or(QList<Player *>()))
         names << player->name();
     // "Anna, Ben and Carl" as the language joins a list.
     const QString joined = QLocale(Translations::languageCode()).createSeparatedList(names);

@@ -6,6 +6,7 @@
 
 class GameEngine;
 struct GameRecord;
+struct GameStart;
 class Player;
 class Voice;
 
@@ -30,7 +31,7 @@ private:
     void turnPassed();
     void shotCorrected(Player *player, int hole, int points);
     void gameFinished(const GameRecord &record);
-    void playoffRequired(const QList<Player *> &tied);
+    void playoffRequired(const GameStart &next);
     void say(const QString &text);
 
     GameEngine *m_engine;

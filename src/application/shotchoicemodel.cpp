@@ -65,6 +65,13 @@ int ShotChoiceModel::pointsAt(int row) const
     return PointsTable::categories()[size_t(row)].points;
 }
 
+QString ShotChoiceModel::categoryAt(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return {};
+    return PointsTable::categories()[size_t(row)].key;
+}
+
 QString ShotChoiceModel::choiceText(int points) const
 {
     return Translations::shotLabel(points) + u"  ("_s + signedPoints(points) + u')';

@@ -32,6 +32,9 @@ public:
     Q_INVOKABLE int indexOfPoints(int points) const;
     // Points of the choice in `row`; 0 outside the table.
     Q_INVOKABLE int pointsAt(int row) const;
+    // The points table key of the choice in `row`, what a confirmed choice
+    // hands the engine; empty outside the table.
+    Q_INVOKABLE QString categoryAt(int row) const;
     // "Label  (+N)" as listed in the drop-down.
     QString choiceText(int points) const;
 

@@ -62,16 +62,14 @@ QVariantMap UnfinishedGameOffer::screenArguments(PlayerList *players) const
 {
     if (!m_game || !players || players->count() != m_game->players.size())
         return {};
-    QVariantList active;
+    QList<Player *> active;
     for (int index : m_game->activePlayers)
-        active.append(QVariant::fromValue(players->at(index)));
+        active.append(players->at(index));
     const QVariant list = QVariant::fromValue(players);
     if (m_game->screen == UnfinishedGame::Screen::Playoff) {
-        QVariantMap arguments{{u"players"_s, list},
-                              {u"tiedPlayers"_s, active},
-                              {u"playoffRound"_s, m_game->playoffRound},
-                              {u"startTime"_s, m_game->startTime},
-                              {u"regularTotalRounds"_s, m_game->totalRounds}};
+        const GameStart hole =
+            GameStart::playoffHole(players, active, m_game->playoffRound, m_game->startTime, m_game->totalRounds);
+        QVariantMap arguments{{u"players"_s, list}, {u"playoffHole"_s, QVariant::fromValue(hole)}};
         // A first tie follows a regular shot, which can still be corrected.
         if (m_game->playoffRound == 1)
             arguments.insert(u"reopen"_s, QVariantMap{{u"startTime"_s, m_game->startTime},
@@ -85,7 +83,7 @@ QVariantMap UnfinishedGameOffer::screenArguments(PlayerList *players) const
         arguments.insert({{u"totalRounds"_s, 1},
                           {u"isPlayoff"_s, true},
                           {u"playoffRound"_s, m_game->playoffRound},
-                          {u"activePlayers"_s, active},
+                          {u"activePlayers"_s, PlayerList::toVariantList(active)},
                           {u"regularTotalRounds"_s, m_game->totalRounds}});
     } else {
         arguments.insert(u"totalRounds"_s, m_game->totalRounds);

@@ -171,12 +171,14 @@ bool GameEngine::canExpand(Player *player) const
     return !player->history().isEmpty();
 }
 
-void GameEngine::correctShot(Player *player, int k, int points)
+void GameEngine::correctShot(Player *player, int k, const QString &category)
 {
     // Once the end has begun the scores are the record's: a late correction
     // would make the winner screen and the stored game disagree.
-    if (m_finished || m_stopped || m_isPlayoff || !player || k < 0 || k >= player->history().size() || !PointsTable::byPoints(points))
+    const ShotCategory *chosen = PointsTable::byKey(category);
+    if (m_finished || m_stopped || m_isPlayoff || !player || k < 0 || k >= player->history().size() || !chosen)
         return;
+    const int points = chosen->points;
     const ShotEntry &entry = player->history().at(k);
     const int hole = entry.shot;
     if (entry.points != points && player->correctShot(hole, points, labelFor(points))) {
@@ -306,13 +308,15 @@ void GameEngine::keepProgress(const UnfinishedGame &game)
         Q_EMIT progressChanged(game);
 }
 
-void GameEngine::applyPoints(int points)
+void GameEngine::recordShot(const QString &category)
 {
-    if (m_inputLocked || !m_started || m_finished || !PointsTable::byPoints(points))
+    const ShotCategory *shot = PointsTable::byKey(category);
+    if (m_inputLocked || !m_started || m_finished || !shot)
         return;
     Player *shooter = currentPlayer();
     if (!shooter)
         return;
+    const int points = shot->points;
     m_inputLocked = true;
     Q_EMIT scoreAnimationRequested(points);
     const QString label = labelFor(points);
@@ -406,7 +410,7 @@ void GameEngine::decide(const QList<Player *> &players, int (Player::*score)() c
         return;
     }
     keepAnnouncedPlayoff(tied, nextPlayoffRound);
-    Q_EMIT playoffRequired(tied, nextPlayoffRound, m_startTime, savedRounds());
+    Q_EMIT playoffRequired(GameStart::playoffHole(m_players, tied, nextPlayoffRound, m_startTime, savedRounds()));
 }
 
 void GameEngine::keepAnnouncedPlayoff(const QList<Player *> &tied, int round)

@@ -17,8 +17,19 @@ class QTimer;
 
 // What one game screen plays: a new game, a game in progress taken up again,
 // or one playoff hole. The players are the shared list the screens hand on.
+// A value the screens can hold: a playoff hole goes from the engine that
+// called it through the announcement to the engine that plays it.
 struct GameStart
 {
+    Q_GADGET
+    Q_PROPERTY(PlayerList *players READ playerList)
+    Q_PROPERTY(int holes MEMBER holes)
+    Q_PROPERTY(bool playoff MEMBER playoff)
+    Q_PROPERTY(int playoffRound MEMBER playoffRound)
+    // The players who take turns; empty for everyone.
+    Q_PROPERTY(QVariantList activePlayers READ activePlayerList)
+
+public:
     QPointer<PlayerList> players;
     int holes = 1; // of this screen: 1 for a playoff hole
     bool playoff = false;
@@ -40,6 +51,12 @@ struct GameStart
                                  const QDateTime &startTime, int regularHoles);
     // A kept game taken up again, for the players `players` made from its states.
     static GameStart resume(PlayerList *players, const UnfinishedGame &game);
+
+    PlayerList *playerList() const { return players; }
+    QVariantList activePlayerList() const
+    {
+        return activePlayers ? PlayerList::toVariantList(*activePlayers) : QVariantList();
+    }
 };
 
 // The turn engine of one game screen: the regular game or one playoff hole.
@@ -124,10 +141,10 @@ public:
     // A reopened game ends again, by the usual rules, from the shots as they now stand.
     Q_INVOKABLE void endReopened();
 
-    // A scoring press: records one shot for the current player and passes the
-    // turn after the delay. Ignored while locked, after the end, and for
-    // points that are not in the points table.
-    Q_INVOKABLE void applyPoints(int points);
+    // A scoring press: records one shot of `category` (a points table key)
+    // for the current player and passes the turn after the delay. Ignored
+    // while locked, after the end, and for a key the table does not hold.
+    Q_INVOKABLE void recordShot(const QString &category);
 
     Q_INVOKABLE int holesPlayed(Player *player) const;
 
@@ -136,8 +153,9 @@ public:
     // Whether the player's leaderboard row can be opened.
     Q_INVOKABLE bool canExpand(Player *player) const;
     // A confirmed correction of entry `k` (0 is the newest) of the player's
-    // game history. Regular play only, and refused once the end has begun.
-    Q_INVOKABLE void correctShot(Player *player, int k, int points);
+    // game history to `category` (a points table key). Regular play only,
+    // and refused once the end has begun or for a key the table does not hold.
+    Q_INVOKABLE void correctShot(Player *player, int k, const QString &category);
 
     Q_INVOKABLE bool shouldShowFairPlayWarning() const;
     // The screen calls this after the frame that follows fairPlayCheckDue.
@@ -171,10 +189,9 @@ Q_SIGNALS:
     void fairPlayWarningRequested();
     // The game is saved; replace the screen with the winner screen.
     void winnerDecided(bool wonInPlayoff, Player *playoffWinner);
-    // A tie: the next playoff hole for these players, in entry order of
-    // rank. Its announcement was given to progressChanged first.
-    void playoffRequired(const QList<Player *> &tiedPlayers, int playoffRound, const QDateTime &startTime,
-                         int regularTotalRounds);
+    // A tie: the next playoff hole, its players the tied ones in entry order
+    // of rank. Its announcement was given to progressChanged first.
+    void playoffRequired(const GameStart &next);
 
 private:
     QVariantList activePlayersForQml() const { return PlayerList::toVariantList(m_activePlayers); }

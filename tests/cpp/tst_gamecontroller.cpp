@@ -1,5 +1,6 @@
 #include "application/gamecontroller.h"
 #include "domain/gamerecord.h"
+#include "domain/pointstable.h"
 #include "application/gamescreenstate.h"
 #include "application/leaderboardmodel.h"
 #include "application/statisticsmodel.h"
@@ -82,7 +83,7 @@ class TestGameController : public QObject
     // One press, then wait until the turn has passed.
     static void shoot(GameEngine &engine, int points)
     {
-        engine.applyPoints(points);
+        engine.recordShot(PointsTable::byPoints(points)->key);
         QVERIFY(engine.inputLocked());
         QTRY_VERIFY_WITH_TIMEOUT(!engine.inputLocked(), 2000);
     }
@@ -150,10 +151,10 @@ private Q_SLOTS:
         view.setShowGreenMenu(true);
         QElapsedTimer clock;
         clock.start();
-        engine->applyPoints(-4);
+        engine->recordShot(u"green_flag"_s);
         QVERIFY(!view.showGreenMenu()); // back to the main grid
         QTest::qWait(300);
-        engine->applyPoints(2);
+        engine->recordShot(u"water"_s);
         QCOMPARE(anna->shots(), 1);
         QCOMPARE(anna->score(), -4);
         QCOMPARE(ben->shots(), 0);
@@ -175,7 +176,7 @@ private Q_SLOTS:
         engine->start();
         QSignalSpy winner(engine.get(), &GameEngine::winnerDecided);
         QSignalSpy playoff(engine.controller.get(), &GameController::playoffRequired);
-        engine->applyPoints(-1); // the last shot of the game
+        engine->recordShot(u"green_out"_s); // the last shot of the game
         QTest::qWait(300);
         engine.reset();
         QTest::qWait(GameEngine::defaultTurnDelayMs + 300);
@@ -196,7 +197,7 @@ private Q_SLOTS:
         QSignalSpy fairPlay(engine.get(), &GameEngine::fairPlayCheckDue);
         shoot(*engine, -4);
         fairPlay.clear();
-        engine->applyPoints(0); // Bob's shot ends the game...
+        engine->recordShot(u"fairway"_s); // Bob's shot ends the game...
         QTest::qWait(GameEngine::defaultTurnDelayMs - 100);
         engine.controller->abandon(); // ...but the screen is left first
         QTest::qWait(GameEngine::defaultTurnDelayMs);
@@ -206,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(engine->totalShots(), 1);
         QVERIFY(!QFile::exists(m_store));
         // And no press is taken afterwards.
-        engine->applyPoints(-1);
+        engine->recordShot(u"green_out"_s);
         QCOMPARE(list.at(1)->shots(), 1);
         QVERIFY(!engine->inputLocked());
     }
@@ -221,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(kept(), engine->progress());
         QCOMPARE(kept()->turn(), 0);
 
-        engine->applyPoints(-4); // kept before the turn passes
+        engine->recordShot(u"green_flag"_s); // kept before the turn passes
         std::optional<UnfinishedGame> game = kept();
         QVERIFY(engine->inputLocked());
         QVERIFY(game);
@@ -231,7 +232,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!engine->inputLocked());
 
         engine->setTurnDelay(0);
-        engine->correctShot(list.at(0), 0, -3);
+        engine->correctShot(list.at(0), 0, u"green_yellow"_s);
         QCOMPARE(kept()->players.at(0).score, -3);
         shootAll(*engine, {0, 0, -3}); // A -3, B -3: a tie
         game = kept();
@@ -271,10 +272,10 @@ private Q_SLOTS:
         auto engine = makeEngine(&list, 1);
         engine->start();
         shoot(*engine, -4);
-        engine->applyPoints(0); // the last shot; the end follows the turn delay
+        engine->recordShot(u"fairway"_s); // the last shot; the end follows the turn delay
         if (afterEnd)
             QTRY_VERIFY(engine->finished());
-        engine->correctShot(list.at(0), 0, 2);
+        engine->correctShot(list.at(0), 0, u"water"_s);
         QTRY_VERIFY(engine->finished());
         QCOMPARE(list.at(0)->score(), annScore);
         const QStringList stored = storedHistory();
@@ -322,7 +323,7 @@ private Q_SLOTS:
         const auto playStopping = [](GameEngine &engine, const QList<int> &presses) {
             shootAll(engine, presses.mid(0, presses.size() - 1));
             engine.setTurnDelay(60000);
-            engine.applyPoints(presses.last());
+            engine.recordShot(PointsTable::byPoints(presses.last())->key);
         };
         PlayerList first({u"A"_s, u"B"_s, u"C"_s});
         auto engine = makeEngine(&first, rounds);
@@ -389,7 +390,7 @@ private Q_SLOTS:
         PlayerList list({u"A"_s, u"B"_s});
         auto engine = makeEngine(&list, 2, GameEngine::defaultTurnDelayMs);
         engine->start();
-        engine->applyPoints(-4);
+        engine->recordShot(u"green_flag"_s);
         const QString text = engine->progress().toText();
         QCOMPARE(UnfinishedGame::fromText(text), engine->progress());
         QVERIFY2(text.contains(from), qPrintable(text));
@@ -443,7 +444,7 @@ private Q_SLOTS:
             QCOMPARE(list.at(i)->shots(), shots / playerCount + (i < shots % playerCount ? 1 : 0));
 
         // After the end no press records anything.
-        engine->applyPoints(-8);
+        engine->recordShot(u"hole_in_one"_s);
         if (engine->finished()) {
             QVERIFY(!engine->inputLocked());
             QCOMPARE(list.at(0)->shots(), rounds);
@@ -572,7 +573,7 @@ private Q_SLOTS:
         for (int i = 0; i < view.leaderboard()->rowCount(); ++i)
             QCOMPARE(view.leaderboard()->index(i).data(LeaderboardModel::OpenRole).toBool(), i == open);
 
-        engine->correctShot(list.at(0), 0, -8); // Anna now first
+        engine->correctShot(list.at(0), 0, u"hole_in_one"_s); // Anna now first
         QCOMPARE(view.expandedIndex(), open);
     }
 
@@ -624,18 +625,20 @@ private Q_SLOTS:
         for (int hole = 0; hole < playoffHoles.size(); ++hole) {
             QCOMPARE(winner.count(), 0);
             QCOMPARE(playoff.count(), 1);
-            const QVariantList args = playoff.takeFirst();
-            QCOMPARE(namesOf(args.at(0).toList()), tied.at(hole)); // entry order
-            QCOMPARE(args.at(1).toInt(), hole + 1);
-            QCOMPARE(args.at(2).toDateTime(), start);
-            QCOMPARE(args.at(3).toInt(), rounds);
+            const GameStart given = playoff.takeFirst().at(0).value<GameStart>();
+            QVERIFY(given.playoff);
+            QCOMPARE(namesOf(given.activePlayerList()), tied.at(hole)); // entry order
+            QCOMPARE(given.playoffRound, hole + 1);
+            QCOMPARE(given.startTime, start);
+            QCOMPARE(given.regularHoles, rounds);
             QVERIFY(nothingStored()); // nothing saved while the playoff runs
 
             // Players out of the playoff keep what their last playoff hole left.
             QHash<Player *, QList<ShotEntry>> before;
             for (Player *p : list.players())
                 before.insert(p, p->playoffHistory());
-            auto next = makePlayoffEngine(&list, args.at(0).toList(), hole + 1, start, rounds);
+            // The next hole starts from the value given, as the screens hand it on.
+            auto next = makeGame(given);
             next->start();
             for (Player *p : list.players()) {
                 if (next->activePlayers().contains(p))
@@ -701,8 +704,7 @@ private Q_SLOTS:
             shootAll(*engine, {anna.at(hole), ben.at(hole), carl.at(hole)});
         QCOMPARE(playoff.count(), 1);
 
-        const QVariantList args = playoff.first();
-        auto hole = makePlayoffEngine(&list, args.at(0).toList(), 1, args.at(2).toDateTime(), args.at(3).toInt());
+        auto hole = makeGame(playoff.first().at(0).value<GameStart>());
         hole->start();
         m_now = m_start.addSecs(2742).addMSecs(999); // 18:05:42.999 rounds down
         QTest::ignoreMessage(QtInfoMsg, "Save history: true (1 games)");

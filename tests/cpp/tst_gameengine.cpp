@@ -1,4 +1,5 @@
 #include "domain/gameengine.h"
+#include "domain/pointstable.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -19,6 +20,7 @@ struct Events
     QList<UnfinishedGame> progress;
     QList<GameRecord> records;
     QList<QList<Player *>> tied;
+    QList<GameStart> playoffs;
 
     explicit Events(GameEngine &engine)
     {
@@ -31,9 +33,10 @@ struct Events
             records << record;
         });
         QObject::connect(&engine, &GameEngine::winnerDecided, [this] { order << u"winner"_s; });
-        QObject::connect(&engine, &GameEngine::playoffRequired, [this](const QList<Player *> &players) {
+        QObject::connect(&engine, &GameEngine::playoffRequired, [this](const GameStart &next) {
             order << u"playoff"_s;
-            tied << players;
+            tied << next.activePlayers.value_or(QList<Player *>());
+            playoffs << next;
         });
     }
 };
@@ -55,7 +58,7 @@ class TestGameEngine : public QObject
     static void shootAll(GameEngine &engine, const QList<int> &points)
     {
         for (int p : points) {
-            engine.applyPoints(p);
+            engine.recordShot(PointsTable::byPoints(p)->key);
             QTRY_VERIFY(!engine.inputLocked());
         }
     }
@@ -71,7 +74,7 @@ private Q_SLOTS:
         QCOMPARE(events.progress.size(), 1);
         QCOMPARE(events.progress.last().startTime, QDateTime(m_start.addSecs(65)));
 
-        engine.applyPoints(-4);
+        engine.recordShot(u"green_flag"_s);
         // Kept at once, as play stands once the turn has passed.
         QCOMPARE(events.progress.size(), 2);
         QCOMPARE(events.progress.last().turn(), 1);
@@ -102,8 +105,15 @@ private Q_SLOTS:
         QCOMPARE(events.progress.last().screen, UnfinishedGame::Screen::Playoff);
         QCOMPARE(events.progress.last().activePlayers, (QList<int>{0, 2}));
         QCOMPARE(events.tied.first(), (QList<Player *>{list.at(0), list.at(2)}));
+        // The hole is played from the start the engine gave.
+        const GameStart &next = events.playoffs.first();
+        QCOMPARE(next.players, &list);
+        QVERIFY(next.playoff);
+        QCOMPARE(next.playoffRound, 1);
+        QCOMPARE(next.startTime, engine.gameStartTime());
+        QCOMPARE(next.regularHoles, 1);
 
-        GameEngine hole(GameStart::playoffHole(&list, events.tied.first(), 1, engine.gameStartTime(), 1), label);
+        GameEngine hole(next, label);
         prepare(hole);
         Events playoff(hole);
         hole.start();
@@ -152,6 +162,43 @@ private Q_SLOTS:
         QCOMPARE(resumed.currentPlayer(), again.at(1));
     }
 
+    // A press and a correction hand on a category; the engine alone gives its
+    // points and label, and a key the table does not hold records nothing.
+    void categoryGivesPointsAndLabel_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<int>("points");
+        QTest::newRow("hole in one") << u"hole_in_one"_s << true << -8;
+        QTest::newRow("water") << u"water"_s << true << 2;
+        QTest::newRow("unknown key") << u"green"_s << false << 0;
+        QTest::newRow("points as text") << u"-4"_s << false << 0;
+        QTest::newRow("empty") << QString() << false << 0;
+    }
+    void categoryGivesPointsAndLabel()
+    {
+        QFETCH(QString, category);
+        QFETCH(bool, known);
+        QFETCH(int, points);
+        PlayerList list({u"Ann"_s, u"Bob"_s});
+        GameEngine engine(GameStart::newGame(&list, 2), label);
+        prepare(engine);
+        engine.start();
+        Events events(engine);
+
+        engine.recordShot(category);
+        QCOMPARE(engine.inputLocked(), known);
+        QCOMPARE(events.progress.size(), known ? 1 : 0);
+        QCOMPARE(list.at(0)->history(), (known ? QList<ShotEntry>{{label(points), points, 1}} : QList<ShotEntry>{}));
+        QCOMPARE(list.at(0)->score(), points);
+        QTRY_VERIFY(!engine.inputLocked());
+
+        Player *shooter = engine.currentPlayer();
+        shootAll(engine, {0});
+        engine.correctShot(shooter, 0, category);
+        QCOMPARE(shooter->history(), (QList<ShotEntry>{{label(points), points, 1}}));
+    }
+
     // The newest shot's maker, for Backspace: during its turn's pause, after
     // it, and none before the first shot or in a playoff.
     void lastShooter()
@@ -161,7 +208,7 @@ private Q_SLOTS:
         engine.setTurnDelay(50);
         engine.start();
         QCOMPARE(engine.lastShooter(), nullptr);
-        engine.applyPoints(-4);
+        engine.recordShot(u"green_flag"_s);
         QCOMPARE(engine.lastShooter(), list.at(0));
         QTRY_VERIFY(!engine.inputLocked());
         QCOMPARE(engine.lastShooter(), list.at(0));
@@ -198,11 +245,11 @@ private Q_SLOTS:
         QVERIFY(!engine.finished());
         QCOMPARE(engine.lastShooter(), list.at(1));
         QCOMPARE(engine.currentPlayer(), list.at(1));
-        engine.applyPoints(-8);
+        engine.recordShot(u"hole_in_one"_s);
         QCOMPARE(list.at(1)->shots(), 1);
         QVERIFY(events.order.isEmpty());
 
-        engine.correctShot(list.at(1), 0, -4);
+        engine.correctShot(list.at(1), 0, u"green_flag"_s);
         QCOMPARE(events.order, QStringList{u"progress"_s});
         engine.endReopened();
         QCOMPARE(events.order, (QStringList{u"progress"_s, u"finished"_s, u"winner"_s}));

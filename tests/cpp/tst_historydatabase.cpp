@@ -1,6 +1,7 @@
 #include "application/gamecontroller.h"
 #include "domain/gamerecord.h"
 #include "domain/playerstatistics.h"
+#include "domain/pointstable.h"
 #include "storage/prefkeys.h"
 #include "storage/historydatabase.h"
 #include "storage/preferencestore.h"
@@ -62,7 +63,7 @@ int playGames(const QString &folder, const QString &tag, int games)
         game.start(GameStart::newGame(&players, 1));
         GameEngine &engine = *game.engine();
         for (const int points : {-4, 0}) {
-            engine.applyPoints(points);
+            engine.recordShot(PointsTable::byPoints(points)->key);
             while (engine.inputLocked())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }

@@ -2,6 +2,7 @@
 
 #include "application/gamecontroller.h"
 #include "application/voice.h"
+#include "domain/pointstable.h"
 #include "l10n/translations.h"
 #include "storage/storage.h"
 
@@ -37,7 +38,7 @@ class TestShotAnnouncer : public QObject
     static void shoot(GameEngine *engine, const QList<int> &points)
     {
         for (int p : points) {
-            engine->applyPoints(p);
+            engine->recordShot(PointsTable::byPoints(p)->key);
             QVERIFY(engine->inputLocked());
             QTRY_VERIFY_WITH_TIMEOUT(!engine->inputLocked(), 2000);
         }
@@ -129,8 +130,8 @@ private Q_SLOTS:
         } else if (scenario == u"correction"_s) {
             const auto game = play(GameStart::newGame(&players, 2));
             shoot(game->engine(), {-1, -2});
-            game->engine()->correctShot(players.at(0), 0, -2);
-            game->engine()->correctShot(players.at(0), 0, -2);
+            game->engine()->correctShot(players.at(0), 0, u"green_orange"_s);
+            game->engine()->correctShot(players.at(0), 0, u"green_orange"_s);
         } else {
             const auto game = play(GameStart::newGame(&players, 2));
             shoot(game->engine(), {-4, 0, -3, 2});

@@ -37,6 +37,8 @@ private Q_SLOTS:
         ShotChoiceModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QList<int> points{-8, -4, -3, -2, -1, 0, 1, 2};
+        const QStringList categories{u"hole_in_one"_s,  u"green_flag"_s, u"green_yellow"_s, u"green_orange"_s,
+                                     u"green_out"_s, u"fairway"_s,    u"bunker"_s,       u"water"_s};
         QCOMPARE(model.rowCount(), 8);
         for (int row = 0; row < 8; ++row) {
             const QModelIndex index = model.index(row);
@@ -45,6 +47,7 @@ private Q_SLOTS:
             QCOMPARE(index.data(ShotChoiceModel::LabelRole).toString(), Translations::shotLabel(points[row]));
             QCOMPARE(model.pointsAt(row), points[row]);
             QCOMPARE(model.indexOfPoints(points[row]), row);
+            QCOMPARE(model.categoryAt(row), categories[row]);
         }
     }
 
@@ -55,6 +58,8 @@ private Q_SLOTS:
         QCOMPARE(model.indexOfPoints(3), -1);
         QCOMPARE(model.pointsAt(-1), 0);
         QCOMPARE(model.pointsAt(8), 0);
+        QCOMPARE(model.categoryAt(-1), QString());
+        QCOMPARE(model.categoryAt(8), QString());
     }
 
     void currentValue_data()

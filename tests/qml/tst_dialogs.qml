@@ -99,14 +99,14 @@ Item {
 
         function test_correction_data() {
             return [
-                { tag: "other choice, Confirm", pick: 1, close: "confirm", expected: [-4] },
+                { tag: "other choice, Confirm", pick: 1, close: "confirm", expected: ["green_flag"] },
                 { tag: "same choice, Confirm", pick: 5, close: "confirm", expected: [] },
                 { tag: "other choice, Cancel", pick: 0, close: "cancel", expected: [] },
                 { tag: "other choice, click outside", pick: 0, close: "outside", expected: [] },
                 { tag: "other choice, Escape", pick: 7, close: "escape", expected: [] },
                 { tag: "other choice, closed by the game screen", pick: 7, close: "dismiss", expected: [] },
-                { tag: "Confirm twice while closing", pick: 7, close: "confirm twice", expected: [2] },
-                { tag: "keyboard only", pick: -1, close: "keyboard", expected: [-1] }
+                { tag: "Confirm twice while closing", pick: 7, close: "confirm twice", expected: ["water"] },
+                { tag: "keyboard only", pick: -1, close: "keyboard", expected: ["green_out"] }
             ];
         }
         function test_correction(data) {

@@ -381,7 +381,7 @@ Item {
             mouseClick(findChild(row.parent, "shotLine0"));
             const dialog = openDialogNamed(game, "scoreCorrectionDialog");
             dialogPart(dialog, "choiceBox").currentIndex = 7; // Water, +2
-            game.engine.applyPoints(0); // Bob's last shot, taken as the dialog stays open
+            game.engine.recordShot("fairway"); // Bob's last shot, taken as the dialog stays open
             tryCompare(game.engine, "finished", true, 3000);
             tryVerify(() => !game || !game.openDialog);
             compare(ann.score, -4);

@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import MarrowbyTrevanto
 
-// The scoring button of one category of the points table: its points, badge,
-// subtitle, tone, picture, flag marker and key come from the table's owner.
+// The scoring button of one category of the points table: its badge, subtitle,
+// tone, picture, flag marker and key come from the table's owner. A press hands
+// on the category; what it is worth is the engine's to say.
 SportButton {
     id: root
     required property string category
@@ -11,8 +12,8 @@ SportButton {
     property ScoringKeys keys: null
     readonly property var look: ScoringButtons.button(root.category)
 
-    // Released: record a shot worth these points.
-    signal scored(int points)
+    // Released: record a shot of this category.
+    signal scored(string category)
 
     subtitle: root.look.subtitle
     imagePath: root.look.image
@@ -22,7 +23,7 @@ SportButton {
     flagSize: root.look.flagSize
     keyHint: String(root.look.key)
     keyHintDescription: qsTrId("key_hint").arg(root.look.key)
-    onClicked: root.scored(root.look.points)
+    onClicked: root.scored(root.category)
 
     Connections {
         target: root.keys

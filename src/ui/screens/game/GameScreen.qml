@@ -11,11 +11,14 @@ Page {
     objectName: "gameScreen"
     required property LanguageProvider provider
     required property PlayerList players
-    property int totalRounds: 9
-    property bool isPlayoff: false
-    property int playoffRound: 0
-    // Playoff mode: the tied players who play this hole; the start of the regular
-    // game and its number of holes. Left unset for a regular game.
+    // A playoff hole as the engine that called it gave it: the screen plays
+    // it as it is. Left unset otherwise.
+    property gameStart playoffHole
+    property int totalRounds: root.playoffHole.playoff ? root.playoffHole.holes : 9
+    property bool isPlayoff: root.playoffHole.playoff
+    property int playoffRound: root.playoffHole.playoffRound
+    // A kept playoff hole taken up again: the tied players who play it; the
+    // start of the regular game and its number of holes.
     property var activePlayers
     property var startTime
     property int regularTotalRounds: 0
@@ -37,7 +40,8 @@ Page {
     // The end of play; the shell replaces this screen.
     // `date`: the saved game's, as stored ("dd/MM/yyyy HH:mm").
     signal winnerDecided(bool wonInPlayoff, Player playoffWinner, string date)
-    signal playoffRequired(var tiedPlayers, int playoffRound, var startTime, int regularTotalRounds)
+    // A tie: the shell replaces this screen with the announcement of `next`.
+    signal playoffRequired(gameStart next)
 
     // Regular play in greens, playoff play in deep oranges.
     readonly property GameScheme scheme: Theme.scheme(root.isPlayoff)
@@ -85,7 +89,7 @@ Page {
             shot: entry.shot,
             previousPoints: entry.points
         }) as ScoreCorrectionDialog;
-        dialog.corrected.connect(points => root.engine.correctShot(player, k, points));
+        dialog.corrected.connect(category => root.engine.correctShot(player, k, category));
         root._showDialog(dialog);
         return dialog;
     }
@@ -152,24 +156,30 @@ Page {
         }
         onWinnerDecided: (wonInPlayoff, playoffWinner) => root.winnerDecided(wonInPlayoff, playoffWinner,
                                                                              game.finishedDate)
-        onPlayoffRequired: (tied, round, start, regular) => root.playoffRequired(tied, round, start, regular)
+        onPlayoffRequired: next => root.playoffRequired(next)
     }
     // Which grid shows and which leaderboard row is open: the screen's own, beside the rules.
     GameScreenState {
         id: screenState
         engine: root.engine
     }
-    Component.onCompleted: game.start({
-        players: root.players,
-        totalRounds: root.totalRounds,
-        isPlayoff: root.isPlayoff,
-        playoffRound: root.playoffRound,
-        activePlayers: root.activePlayers,
-        startTime: root.startTime,
-        regularTotalRounds: root.regularTotalRounds,
-        resumed: root.resumed,
-        reopened: root.reopened
-    })
+    Component.onCompleted: {
+        if (root.playoffHole.playoff) {
+            game.startWith(root.playoffHole);
+            return;
+        }
+        game.start({
+            players: root.players,
+            totalRounds: root.totalRounds,
+            isPlayoff: root.isPlayoff,
+            playoffRound: root.playoffRound,
+            activePlayers: root.activePlayers,
+            startTime: root.startTime,
+            regularTotalRounds: root.regularTotalRounds,
+            resumed: root.resumed,
+            reopened: root.reopened
+        });
+    }
 
     // The keys that score from the tee, while no dialog holds the keyboard.
     ScoringKeys {

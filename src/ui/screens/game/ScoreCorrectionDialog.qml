@@ -17,7 +17,8 @@ CenteredDialog {
     property int shot: 0
     property int previousPoints: 0
 
-    signal corrected(int points)
+    // The category (a points table key) the shot now falls in.
+    signal corrected(string category)
 
     // Set once an answer is taken, so a second click while the dialog fades
     // out cannot apply the same correction twice.
@@ -28,14 +29,13 @@ CenteredDialog {
             return;
         root._answered = true;
         const index = choiceBox.currentIndex;
-        const points = choices.pointsAt(index);
         if (!confirmed) {
             root.reject();
             return;
         }
         root.accept();
-        if (index >= 0 && points !== root.previousPoints)
-            root.corrected(points);
+        if (index >= 0 && choices.pointsAt(index) !== root.previousPoints)
+            root.corrected(choices.categoryAt(index));
     }
 
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside

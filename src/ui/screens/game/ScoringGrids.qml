@@ -102,7 +102,7 @@ Item {
                 category: "fairway"
                 title: qsTrId("fairway")
                 glyph: Icons.grass
-                onScored: points => root.engine.applyPoints(points)
+                onScored: category => root.engine.recordShot(category)
             }
             CategoryButton {
                 objectName: "btnBunker"
@@ -110,7 +110,7 @@ Item {
                 category: "bunker"
                 title: qsTrId("bunker")
                 glyph: Icons.warning
-                onScored: points => root.engine.applyPoints(points)
+                onScored: category => root.engine.recordShot(category)
             }
             CategoryButton {
                 objectName: "btnWater"
@@ -118,7 +118,7 @@ Item {
                 category: "water"
                 title: qsTrId("water")
                 glyph: Icons.water
-                onScored: points => root.engine.applyPoints(points)
+                onScored: category => root.engine.recordShot(category)
             }
         }
     }
@@ -142,7 +142,7 @@ Item {
                     category: "green_flag"
                     title: "Flag\ncircle"
                     glyph: Icons.flag
-                    onScored: points => root.engine.applyPoints(points)
+                    onScored: category => root.engine.recordShot(category)
                 }
                 CategoryButton {
                     objectName: "btnYellow"
@@ -150,7 +150,7 @@ Item {
                     category: "green_yellow"
                     title: "Yellow\ncircle"
                     glyph: Icons.flag
-                    onScored: points => root.engine.applyPoints(points)
+                    onScored: category => root.engine.recordShot(category)
                 }
                 CategoryButton {
                     objectName: "btnOrange"
@@ -158,7 +158,7 @@ Item {
                     category: "green_orange"
                     title: "Orange\ncircle"
                     glyph: Icons.flag
-                    onScored: points => root.engine.applyPoints(points)
+                    onScored: category => root.engine.recordShot(category)
                 }
             }
             RowLayout {
@@ -172,7 +172,7 @@ Item {
                     category: "green_out"
                     title: "On the green,"
                     glyph: Icons.outlinedFlag
-                    onScored: points => root.engine.applyPoints(points)
+                    onScored: category => root.engine.recordShot(category)
                 }
                 CategoryButton {
                     objectName: "btnHoleInOne"
@@ -182,7 +182,7 @@ Item {
                     glyph: Icons.star
                     highlighted: true
                     iconColor: Theme.onColor
-                    onScored: points => root.engine.applyPoints(points)
+                    onScored: category => root.engine.recordShot(category)
                 }
             }
             GridBackButton {

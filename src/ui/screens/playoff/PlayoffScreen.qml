@@ -13,12 +13,12 @@ Page {
     objectName: "playoffScreen"
     required property LanguageProvider provider
     required property PlayerList players
+    // The hole announced, as the engine gave it; handed on unchanged to the
+    // playoff game screen.
+    property gameStart playoffHole
     // The players of the next hole, in entry order.
-    required property var tiedPlayers
-    property int playoffRound: 1
-    // Handed on unchanged to the playoff game screen.
-    property var startTime
-    property int regularTotalRounds: 0
+    property var tiedPlayers: root.playoffHole.activePlayers
+    property int playoffRound: root.playoffHole.playoffRound
     // Not drawn: the name screen readers give the screen.
     title: "PLAYOFF"
 

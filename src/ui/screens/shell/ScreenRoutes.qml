@@ -121,14 +121,11 @@ QtObject {
                         reopen: routes.reopening(game)
                     });
             }
-            onPlayoffRequired: (tied, round, start, regular) => {
+            onPlayoffRequired: next => {
                 if (routes.stack.currentItem === game)
                     routes.stack.replace(routes.playoff, {
                         players: game.players,
-                        tiedPlayers: tied,
-                        playoffRound: round,
-                        startTime: start,
-                        regularTotalRounds: regular,
+                        playoffHole: next,
                         reopen: routes.reopening(game)
                     });
             }
@@ -142,12 +139,7 @@ QtObject {
             onCorrectLastShotRequested: routes.reopenGame(playoff.players, playoff.reopen)
             onStartPlayoffRequested: routes.stack.replace(routes.game, {
                 players: playoff.players,
-                totalRounds: 1,
-                isPlayoff: true,
-                playoffRound: playoff.playoffRound,
-                activePlayers: playoff.tiedPlayers,
-                startTime: playoff.startTime,
-                regularTotalRounds: playoff.regularTotalRounds
+                playoffHole: playoff.playoffHole
             })
         }
     }
