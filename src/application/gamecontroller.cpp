@@ -159,9 +159,10 @@ void GameController::saveGame(const GameRecord &record)
     const PlayerList *players = m_engine->players();
     const QStringList names = players ? players->names() : QStringList();
     const int rounds = record.totalRounds;
-    QString text;
+    // Written once: the store keeps the text and counts the record as it is.
+    std::optional<StoredGame> stored;
     try {
-        text = QString::fromStdString(record.toJson().dump());
+        stored = StoredGame::of(record);
     } catch (const std::exception &e) {
         qCWarning(lcHistory).noquote() << u"ERROR saving history: "_s + QString::fromUtf8(e.what());
     }
@@ -172,11 +173,11 @@ void GameController::saveGame(const GameRecord &record)
         qCWarning(lcHistory).noquote() << u"ERROR saving history: nowhere to store it"_s;
         return;
     }
-    if (!text.isNull()) {
+    if (stored) {
         // The finished game in, the game in progress out, in one transaction.
         const qint64 key = m_engine->gameStartTime().toMSecsSinceEpoch();
         storage->run(
-            storage, [text, key](HistoryDatabase &db) { return db.games().append(text, key); },
+            storage, [game = std::move(*stored), key](HistoryDatabase &db) { return db.games().append(game, key); },
             [](const FinishedGames::Saved &saved) {
                 if (saved.ok)
                     qCInfo(lcHistory).noquote() << u"Save history: true ("_s + QString::number(saved.count) + u" games)"_s;

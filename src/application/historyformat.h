@@ -6,8 +6,9 @@
 #include <QString>
 #include <QVariantMap>
 
-#include <nlohmann/json.hpp>
 #include <QtQmlIntegration>
+
+struct PlayerResult;
 
 // How the history screen writes scores, durations, counts and rank marks.
 // What a value means is a tone; the screens give it its colour.
@@ -36,7 +37,7 @@ int cardHoles(int totalRounds, int winnerShots);
 
 // One player entry for the detail sheet: name, score, scoreText, scoreTone,
 // rowCount and rows, the history in the reverse of its stored order.
-QVariantMap playerDetail(const nlohmann::ordered_json &entry);
+QVariantMap playerDetail(const PlayerResult &entry);
 
 } // namespace HistoryFormat
 

@@ -3,7 +3,6 @@
 #include "domain/gamerecord.h"
 #include "enginestorage.h"
 #include "historyformat.h"
-#include "domain/jsonvalue.h"
 #include "storage/debuglog.h"
 #include "storage/historydatabase.h"
 #include "storage/storage.h"
@@ -11,7 +10,6 @@
 #include <exception>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 HistoryModel::HistoryModel(QObject *parent) : QAbstractListModel(parent) {}
 
@@ -217,16 +215,15 @@ void HistoryModel::start()
 QVariantMap HistoryModel::playerDetail(int gameIndex, int playerIndex) const
 {
     if (gameIndex < 0 || gameIndex >= m_games.size())
-        return HistoryFormat::playerDetail(Json::object());
+        return HistoryFormat::playerDetail(PlayerResult());
     try {
-        const Json record = Json::parse(m_games.at(gameIndex).text.toStdString(), nullptr, true);
-        const Json &players = record.at("players");
-        if (playerIndex >= 0 && size_t(playerIndex) < players.size())
-            return HistoryFormat::playerDetail(players.at(size_t(playerIndex)));
+        const GameRecord record = GameRecord::fromText(QString::fromUtf8(m_games.at(gameIndex).text));
+        if (playerIndex >= 0 && playerIndex < record.players.size())
+            return HistoryFormat::playerDetail(record.players.at(playerIndex));
     } catch (const std::exception &) {
         // The text was read once already; it cannot fail now.
     }
-    return HistoryFormat::playerDetail(Json::object());
+    return HistoryFormat::playerDetail(PlayerResult());
 }
 
 HistoryModel::Game HistoryModel::gameFromText(qint64 id, const QString &text)
@@ -240,17 +237,8 @@ HistoryModel::Game HistoryModel::gameFromText(qint64 id, const QString &text)
     game.wonInPlayoff = record.wonInPlayoff;
     game.holeCount = HistoryFormat::cardHoles(record.totalRounds, record.winnerShots);
     game.players.reserve(qsizetype(record.players.size()));
-    for (const Json &entry : record.players) {
-        const auto value = [&entry](const char *key) -> const Json * {
-            const auto it = entry.find(key);
-            return it == entry.end() ? nullptr : &*it;
-        };
-        const Json *history = value("history");
-        game.players.append({JsonValue::textValue(value("name")),
-                             JsonValue::intValue(value("score")),
-                             JsonValue::intValue(value("shots")),
-                             history && history->is_array() && !history->empty()});
-    }
+    for (const PlayerResult &entry : record.players)
+        game.players.append({entry.name, entry.score, entry.shots, !entry.history.isEmpty()});
     game.id = id;
     game.text = text.toUtf8();
     return game;

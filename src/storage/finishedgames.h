@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/gamerecord.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -40,8 +42,10 @@ public:
         QString error;
     };
 
-    // Appends one text as the newest game. With `finished` set, the game in
+    // Appends one game as the newest. With `finished` set, the game in
     // progress that started then goes in the same transaction.
+    Saved append(const StoredGame &game, qint64 finished = 0);
+    // The same for a text from elsewhere, read here once.
     Saved append(const QString &text, qint64 finished = 0);
     // Takes the game that started at `started` back from its end: the row this
     // store appended for it goes and `inProgress` is kept as its game in progress,
@@ -58,8 +62,10 @@ public:
     // Stored texts that do not read as a game.
     qint64 unreadableCount();
 
-    // Adds `text` as the newest row, inside a transaction the caller holds; `id` gets its id.
-    bool add(const QString &text, int *skipped, QString *error, qint64 *id = nullptr);
+    // Adds `game` as the newest row, inside a transaction the caller holds; `id` gets its id.
+    bool add(const StoredGame &game, int *skipped, QString *error, qint64 *id = nullptr);
+    // Whether a text from elsewhere reads as a game, and its record when it does.
+    static StoredGame read(const QString &text);
 
 private:
     bool opened(QString *error) const;

@@ -32,8 +32,9 @@ QString game(const QString &winner, int padding = 0)
 {
     GameRecord record;
     record.winner = winner + QString(padding, u'p');
-    record.players = nlohmann::ordered_json::array({{{"name", winner.toStdString()}, {"score", -1}}});
-    return QString::fromStdString(record.toJson().dump());
+    nlohmann::ordered_json object = record.toJson();
+    object["players"] = nlohmann::ordered_json::array({{{"name", winner.toStdString()}, {"score", -1}}});
+    return QString::fromStdString(object.dump());
 }
 
 QByteArray readAll(const QString &path)
