@@ -34,8 +34,9 @@ inline QString gameText(int n)
     }
     record.winner = u"Player 1"_s;
     record.winnerScore = players[0]["score"].get<int>();
-    record.players = players;
-    return QString::fromStdString(record.toJson().dump());
+    Json object = record.toJson();
+    object["players"] = players;
+    return QString::fromStdString(object.dump());
 }
 
 } // namespace BenchGames

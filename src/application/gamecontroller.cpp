@@ -136,9 +136,10 @@ void GameController::saveGame(const GameRecord &record)
     const PlayerList *players = m_engine->players();
     const QStringList names = players ? players->names() : QStringList();
     const int rounds = record.totalRounds;
-    QString text;
+    // Written once: the store keeps the text and counts the record as it is.
+    std::optional<StoredGame> stored;
     try {
-        text = QString::fromStdString(record.toJson().dump());
+        stored = StoredGame::of(record);
     } catch (const std::exception &e) {
         qCWarning(lcGames).noquote() << u"ERROR saving history: "_s + QString::fromUtf8(e.what());
     }
@@ -149,10 +150,10 @@ void GameController::saveGame(const GameRecord &record)
         qCWarning(lcGames).noquote() << u"ERROR saving history: nowhere to store it"_s;
         return;
     }
-    if (!text.isNull()) {
+    if (stored) {
         // The finished game in, the game in progress out, in one transaction.
         const qint64 key = m_engine->gameStartTime().toMSecsSinceEpoch();
-        storage->saveFinishedGame(storage, text, key, [](const FinishedGames::Saved &saved) {
+        storage->saveFinishedGame(storage, *stored, key, [](const FinishedGames::Saved &saved) {
             if (saved.ok)
                 qCInfo(lcGames).noquote()
                     << u"Save history: true ("_s + QString::number(saved.count) + u" games)"_s;

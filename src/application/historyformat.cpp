@@ -1,30 +1,16 @@
 #include "historyformat.h"
 
-#include "domain/jsonvalue.h"
+#include "l10n/translations.h"
+#include "domain/gamerecord.h"
 #include "domain/playerlist.h"
 #include "domain/playerstatistics.h"
-#include "l10n/translations.h"
 
 #include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 namespace HistoryFormat {
-
-using JsonValue::intValue;
-using JsonValue::textValue;
-
-namespace {
-const Json *member(const Json &object, const char *key)
-{
-    if (!object.is_object())
-        return nullptr;
-    const auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-} // namespace
 
 QString formatDuration(int seconds, const QString &minuteUnit)
 {
@@ -66,33 +52,25 @@ int cardHoles(int totalRounds, int winnerShots)
     return totalRounds >= 1 ? totalRounds : winnerShots;
 }
 
-QVariantMap playerDetail(const Json &entry)
+QVariantMap playerDetail(const PlayerResult &entry)
 {
-    const int score = intValue(member(entry, "score"));
+    const int score = entry.score;
     QVariantList rows;
-    if (const Json *history = member(entry, "history"); history && history->is_array()) {
-        rows.reserve(qsizetype(history->size()));
-        // Stored newest first: shown from the oldest, so a playoff's first shot leads.
-        for (auto it = history->rbegin(); it != history->rend(); ++it) {
-            const Json &shot = *it;
-            const Json *playoffFlag = member(shot, "isPlayoff");
-            const bool playoff = playoffFlag && playoffFlag->is_boolean() && playoffFlag->get<bool>();
-            const Json *playoffShot = member(shot, "playoffShot");
-            const int points = intValue(member(shot, "points"));
-            const Json *number = member(shot, "shot");
-            rows.append(QVariantMap{
-                {u"shot"_s, number && number->is_number() ? QString::number(intValue(number)) : QString()},
-                {u"label"_s, textValue(member(shot, "label"))},
-                {u"playoff"_s, playoff},
-                {u"playoffTag"_s,
-                 u"Playoff "_s +
-                     QString::number(playoffShot && playoffShot->is_number() ? intValue(playoffShot) : 1)},
-                {u"pointsText"_s, signedPoints(points)},
-                {u"pointsTone"_s, int(shotTone(points))},
-            });
-        }
+    rows.reserve(entry.history.size());
+    // Stored newest first: shown from the oldest, so a playoff's first shot leads.
+    for (auto it = entry.history.crbegin(); it != entry.history.crend(); ++it) {
+        const RecordedShot &shot = *it;
+        const int points = shot.points.value_or(0);
+        rows.append(QVariantMap{
+            {u"shot"_s, shot.hole ? QString::number(*shot.hole) : QString()},
+            {u"label"_s, shot.label},
+            {u"playoff"_s, shot.isPlayoff},
+            {u"playoffTag"_s, u"Playoff "_s + QString::number(shot.playoffShot.value_or(1))},
+            {u"pointsText"_s, signedPoints(points)},
+            {u"pointsTone"_s, int(shotTone(points))},
+        });
     }
-    return {{u"name"_s, textValue(member(entry, "name"))},
+    return {{u"name"_s, entry.name},
             {u"score"_s, score},
             {u"scoreText"_s, formatScore(score)},
             {u"scoreTone"_s, int(scoreTone(score))},

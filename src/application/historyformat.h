@@ -4,10 +4,11 @@
 
 #include <QObject>
 #include <QString>
-#include <QtQmlIntegration>
 #include <QVariantMap>
 
-#include <nlohmann/json.hpp>
+#include <QtQmlIntegration>
+
+struct PlayerResult;
 
 // How the history screen writes scores, durations, counts and rank marks.
 // What a value means is a tone; the screens give it its colour.
@@ -30,13 +31,13 @@ QString holeCountText(int holes, const QString &holeWord, const QString &holesWo
 // The hole count of a card: totalRounds when positive, else winnerShots.
 int cardHoles(int totalRounds, int winnerShots);
 
+
 // One player entry for the detail sheet: name, score, scoreText, scoreTone,
 // rowCount and rows, the history in the reverse of its stored order.
-QVariantMap playerDetail(const nlohmann::ordered_json &entry);
-
-
+QVariantMap playerDetail(const PlayerResult &entry);
 
 } // namespace HistoryFormat
+
 // The same rules for QML, as the singleton HistoryFormat.
 class HistoryFormatter : public QObject
 {

@@ -2,12 +2,10 @@
 
 #include "applicationlog.h"
 #include "domain/gamerecord.h"
-#include "domain/jsonvalue.h"
 #include "historyformat.h"
 #include "storage/storage.h"
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 HistoryModel::HistoryModel(QObject *parent) : QAbstractListModel(parent) {}
 
@@ -201,11 +199,11 @@ void HistoryModel::start()
 QVariantMap HistoryModel::playerDetail(int gameIndex, int playerIndex) const
 {
     if (gameIndex >= 0 && gameIndex < m_games.size()) {
-        const Json &players = m_games.at(gameIndex).record.players;
-        if (playerIndex >= 0 && size_t(playerIndex) < players.size())
-            return HistoryFormat::playerDetail(players.at(size_t(playerIndex)));
+        const QList<PlayerResult> &players = m_games.at(gameIndex).record.players;
+        if (playerIndex >= 0 && playerIndex < players.size())
+            return HistoryFormat::playerDetail(players.at(playerIndex));
     }
-    return HistoryFormat::playerDetail(Json::object());
+    return HistoryFormat::playerDetail(PlayerResult());
 }
 
 HistoryModel::Game HistoryModel::gameFrom(qint64 id, const GameRecord &record)
@@ -218,17 +216,8 @@ HistoryModel::Game HistoryModel::gameFrom(qint64 id, const GameRecord &record)
     game.wonInPlayoff = record.wonInPlayoff;
     game.holeCount = HistoryFormat::cardHoles(record.totalRounds, record.winnerShots);
     game.players.reserve(qsizetype(record.players.size()));
-    for (const Json &entry : record.players) {
-        const auto value = [&entry](const char *key) -> const Json * {
-            const auto it = entry.find(key);
-            return it == entry.end() ? nullptr : &*it;
-        };
-        const Json *history = value("history");
-        game.players.append({JsonValue::textValue(value("name")),
-                             JsonValue::intValue(value("score")),
-                             JsonValue::intValue(value("shots")),
-                             history && history->is_array() && !history->empty()});
-    }
+    for (const PlayerResult &entry : record.players)
+        game.players.append({entry.name, entry.score, entry.shots, !entry.history.isEmpty()});
     game.id = id;
     game.record = record;
     return game;
@@ -241,8 +230,8 @@ QList<HistoryModel::Game> HistoryModel::gamesOf(const FinishedGames::Page &page)
     for (const QString &problem : page.unreadable)
         qCWarning(lcGames).noquote() << u"ERROR reading game: "_s + problem;
     QList<Game> games;
-    games.reserve(page.games.size());
-    for (const FinishedGames::StoredGame &stored : page.games)
-        games.append(gameFrom(stored.id, stored.record));
+    games.reserve(page.rows.size());
+    for (const FinishedGames::Row &row : page.rows)
+        games.append(gameFrom(row.id, row.record));
     return games;
 }

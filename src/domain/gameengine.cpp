@@ -1,6 +1,5 @@
 #include "gameengine.h"
 
-#include "jsonvalue.h"
 #include "pointstable.h"
 
 #include <QTimer>
@@ -9,7 +8,6 @@
 #include <limits>
 
 using namespace Qt::StringLiterals;
-using Json = nlohmann::ordered_json;
 
 GameStart GameStart::newGame(PlayerList *players, int holes)
 {
@@ -448,22 +446,21 @@ GameRecord GameEngine::record(Player *winner, bool wonInPlayoff) const
     record.winnerShots = std::clamp(winner->shots(), 0, rounds) + winner->playoffShots();
     for (const Player *player : PlayerList::ranking(allPlayers(), wonInPlayoff, winner)) {
         const int gameShots = std::clamp(player->shots(), 0, rounds);
-        Json history = Json::array();
+        PlayerResult result;
+        result.name = player->name();
+        result.score = player->score();
+        result.shots = gameShots + player->playoffShots();
+        result.history.reserve(player->history().size() + player->playoffHistory().size());
         for (const ShotEntry &entry : player->history())
-            history.push_back(JsonValue::shot(entry));
+            result.history.append(RecordedShot::of(entry));
         for (const ShotEntry &entry : player->playoffHistory()) {
-            Json object = JsonValue::shot(entry);
-            object["shot"] = gameShots + entry.shot;
-            object["isPlayoff"] = true;
-            object["playoffShot"] = entry.shot;
-            history.push_back(std::move(object));
+            RecordedShot shot = RecordedShot::of(entry);
+            shot.hole = gameShots + entry.shot;
+            shot.isPlayoff = true;
+            shot.playoffShot = entry.shot;
+            result.history.append(std::move(shot));
         }
-        Json entry = Json::object();
-        entry["name"] = player->name().toStdString();
-        entry["score"] = player->score();
-        entry["shots"] = gameShots + player->playoffShots();
-        entry["history"] = std::move(history);
-        record.players.push_back(std::move(entry));
+        record.players.append(std::move(result));
     }
     record.durationSeconds = int(seconds);
     record.wonInPlayoff = wonInPlayoff;

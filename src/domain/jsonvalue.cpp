@@ -1,7 +1,5 @@
 #include "jsonvalue.h"
 
-#include "player.h"
-
 #include <QtGlobal>
 
 #include <cmath>
@@ -50,15 +48,6 @@ QString textValue(const Json *value)
     if (value->is_number() || value->is_boolean())
         return QString::fromStdString(value->dump());
     return {};
-}
-
-nlohmann::ordered_json shot(const ShotEntry &entry)
-{
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    object["label"] = entry.label.toStdString();
-    object["points"] = entry.points;
-    object["shot"] = entry.shot;
-    return object;
 }
 
 } // namespace JsonValue

@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-struct ShotEntry;
-
 // Values of a stored game as the rules and the screens read them, whatever
 // an older or hand-edited record holds.
 namespace JsonValue {
@@ -16,8 +14,5 @@ const nlohmann::ordered_json *member(const nlohmann::ordered_json &object, const
 int intValue(const nlohmann::ordered_json *value);
 // Texts as stored, numbers and booleans as written, anything else "".
 QString textValue(const nlohmann::ordered_json *value);
-
-// One shot as every stored record writes it: label, points, shot.
-nlohmann::ordered_json shot(const ShotEntry &entry);
 
 } // namespace JsonValue

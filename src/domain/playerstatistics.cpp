@@ -1,13 +1,11 @@
 #include "playerstatistics.h"
 
 #include "gamerecord.h"
-#include "jsonvalue.h"
 #include "pointstable.h"
 
 #include <algorithm>
 #include <cmath>
 
-using Json = nlohmann::ordered_json;
 using namespace Qt::StringLiterals;
 
 namespace PlayerStatistics {
@@ -15,46 +13,28 @@ namespace PlayerStatistics {
 QList<GameLine> linesOf(const GameRecord &record, int *skipped)
 {
     QList<GameLine> lines;
-    const auto &categories = PointsTable::categories();
-    for (const Json &entry : record.players) {
-        if (!entry.is_object()) {
-            if (skipped)
-                ++*skipped;
-            continue;
-        }
-        const auto member = [&entry](const char *key) -> const Json * {
-            const auto it = entry.find(key);
-            return it == entry.end() ? nullptr : &*it;
-        };
-        GameLine line;
-        line.name = JsonValue::textValue(member("name"));
+    const ShotCategory *first = PointsTable::categories().data();
+    for (const PlayerResult &entry : record.players) {
         // Players are told apart by name: an entry without one counts for nobody.
-        if (line.name.isEmpty()) {
+        if (entry.name.isEmpty()) {
             if (skipped)
                 ++*skipped;
             continue;
         }
-        line.score = JsonValue::intValue(member("score"));
+        GameLine line;
+        line.name = entry.name;
+        line.score = entry.score;
         line.won = line.name == record.winner;
         line.wonInPlayoff = line.won && record.wonInPlayoff;
-        if (const Json *history = member("history"); history && history->is_array()) {
-            for (const Json &shot : *history) {
-                if (!shot.is_object())
-                    continue;
-                const auto playoff = shot.find("isPlayoff");
-                const bool isPlayoff = playoff != shot.end() && playoff->is_boolean() && playoff->get<bool>();
-                if (isPlayoff)
-                    line.playedPlayoff = true;
-                else
-                    ++line.holes;
-                const auto points = shot.find("points");
-                if (points == shot.end() || !points->is_number())
-                    continue;
-                const int value = int(points->get<double>());
-                for (size_t i = 0; i < categories.size(); ++i)
-                    if (categories[i].points == value)
-                        ++line.shots[i];
-            }
+        for (const RecordedShot &shot : entry.history) {
+            if (shot.blank)
+                continue;
+            if (shot.isPlayoff)
+                line.playedPlayoff = true;
+            else
+                ++line.holes;
+            if (const ShotCategory *category = shot.category())
+                ++line.shots[size_t(category - first)];
         }
         lines.append(line);
     }

@@ -27,8 +27,7 @@ struct GameLine
 };
 
 // One line per player entry of a readable record that names its player;
-// entries without a name (or not entries at all) are left out and, with
-// `skipped` given, added to it.
+// entries without a name are left out and, with `skipped` given, added to it.
 QList<GameLine> linesOf(const GameRecord &record, int *skipped = nullptr);
 
 struct Totals

@@ -1,7 +1,7 @@
 #include "unfinishedgame.h"
 
 #include "gamelimits.h"
-#include "jsonvalue.h"
+#include "gamerecord.h"
 #include "pointstable.h"
 
 #include <nlohmann/json.hpp>
@@ -56,7 +56,7 @@ Json shotsToJson(const QList<ShotEntry> &entries)
 {
     Json array = Json::array();
     for (const ShotEntry &entry : entries)
-        array.push_back(JsonValue::shot(entry));
+        array.push_back(RecordedShot::of(entry).toJson());
     return array;
 }
 

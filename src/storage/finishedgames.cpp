@@ -11,7 +11,6 @@
 
 #include <exception>
 #include <limits>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -28,25 +27,36 @@ bool FinishedGames::opened(QString *error) const
     return false;
 }
 
-bool FinishedGames::add(const QString &text, int *skipped, QString *error, qint64 *id)
+StoredGame FinishedGames::read(const QString &text)
 {
     // Decided once, as the text comes in; the history never reads it again.
-    std::optional<GameRecord> record;
+    StoredGame game;
+    game.text = text;
     try {
-        record = GameRecord::fromText(text);
+        game.record = GameRecord::fromText(text);
     } catch (const std::exception &e) {
         const QString problem = QString::fromUtf8(e.what());
         qCWarning(lcHistory).noquote() << u"ERROR reading game: "_s + (problem.isEmpty() ? u"unreadable"_s : problem);
     }
+    return game;
+}
+
+bool FinishedGames::add(const StoredGame &game, int *skipped, QString *error, qint64 *id)
+{
     SqlConnection &sql = m_file.connection();
-    if (!sql.run(u"INSERT INTO games (text, readable) VALUES (?, ?)"_s, {text, record ? 1 : 0}, error))
+    if (!sql.run(u"INSERT INTO games (text, readable) VALUES (?, ?)"_s, {game.text, game.record ? 1 : 0}, error))
         return false;
     if (id)
         *id = sql.lastInsertId();
-    return !record || PlayerLines::write(sql, sql.lastInsertId(), *record, skipped, error);
+    return !game.record || PlayerLines::write(sql, sql.lastInsertId(), *game.record, skipped, error);
 }
 
 FinishedGames::Saved FinishedGames::append(const QString &text, qint64 finished)
+{
+    return append(read(text), finished);
+}
+
+FinishedGames::Saved FinishedGames::append(const StoredGame &game, qint64 finished)
 {
     Saved saved;
     if (!opened(&saved.error))
@@ -56,7 +66,7 @@ FinishedGames::Saved FinishedGames::append(const QString &text, qint64 finished)
     if (!transaction.begun())
         return saved;
     qint64 id = 0;
-    saved.ok = add(text, &saved.skippedEntries, &saved.error, &id);
+    saved.ok = add(game, &saved.skippedEntries, &saved.error, &id);
     if (saved.ok) {
         const QVariant count = sql.value(u"SELECT value FROM meta WHERE key = 'stored_games'"_s, {}, &saved.error);
         saved.ok = count.isValid();
@@ -105,7 +115,7 @@ FinishedGames::Page FinishedGames::newest(qint64 beforeId, int limit, bool withC
                       [&page, &rows](const QSqlQuery &query) {
                           ++rows;
                           try {
-                              page.games.append({query.value(0).toLongLong(),
+                              page.rows.append({query.value(0).toLongLong(),
                                                  GameRecord::fromText(query.value(1).toString())});
                           } catch (const std::exception &e) {
                               page.unreadable.append(QString::fromUtf8(e.what()));
@@ -146,7 +156,7 @@ bool FinishedGames::replaceAll(const QStringList &texts)
     SqlTransaction transaction(sql, SqlTransaction::Kind::Write);
     bool done = transaction.begun() && sql.run(u"DELETE FROM games"_s);
     for (qsizetype i = 0; done && i < texts.size(); ++i)
-        done = add(texts.at(i), nullptr, nullptr);
+        done = add(read(texts.at(i)), nullptr, nullptr);
     return done && transaction.commit();
 }
 

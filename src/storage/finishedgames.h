@@ -22,14 +22,14 @@ class FinishedGames
 public:
     FinishedGames(DatabaseFile &file, GameInProgress &inProgress);
 
-    struct StoredGame
+    struct Row
     {
         qint64 id = 0;
         GameRecord record;
     };
     struct Page
     {
-        QList<StoredGame> games;
+        QList<Row> rows;
         bool complete = false;     // no older readable games
         qint64 readableCount = -1; // asked for only with the first page
         bool ok = false;
@@ -44,8 +44,10 @@ public:
         QString error;
     };
 
-    // Appends one text as the newest game. With `finished` set, the game in
+    // Appends one game as the newest. With `finished` set, the game in
     // progress that started then goes in the same transaction.
+    Saved append(const StoredGame &game, qint64 finished = 0);
+    // The same for a text from elsewhere, read here once.
     Saved append(const QString &text, qint64 finished = 0);
     // Takes the game that started at `started` back from its end: the row this
     // store appended for it goes and `inProgress` is kept as its game in progress,
@@ -62,8 +64,10 @@ public:
     // Stored texts that do not read as a game.
     qint64 unreadableCount();
 
-    // Adds `text` as the newest row, inside a transaction the caller holds; `id` gets its id.
-    bool add(const QString &text, int *skipped, QString *error, qint64 *id = nullptr);
+    // Adds `game` as the newest row, inside a transaction the caller holds; `id` gets its id.
+    bool add(const StoredGame &game, int *skipped, QString *error, qint64 *id = nullptr);
+    // Whether a text from elsewhere reads as a game, and its record when it does.
+    static StoredGame read(const QString &text);
 
 private:
     bool opened(QString *error) const;

@@ -104,7 +104,7 @@ HistoryBackups::Restored HistoryBackups::addFrom(const QString &gamesFile)
         }
         if (held.contains(digest(text)))
             continue;
-        ok = m_games.add(text, nullptr, &error);
+        ok = m_games.add(FinishedGames::read(text), nullptr, &error);
         held.insert(digest(text));
         ++restored.added;
     }

@@ -57,7 +57,7 @@ void PreferenceImport::run()
     }
     if (moved && !alreadyIn) {
         for (qsizetype i = 0; moved && i < texts.size(); ++i)
-            moved = m_games.add(texts.at(i), nullptr, &error);
+            moved = m_games.add(FinishedGames::read(texts.at(i)), nullptr, &error);
         moved = moved
             && sql.run(u"INSERT OR REPLACE INTO meta (key, value) VALUES (?, ?)"_s,
                        {importedKey, QString::fromLatin1(sum)}, &error);

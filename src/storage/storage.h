@@ -137,7 +137,7 @@ public:
                            Answer<FinishedGames::Page> answer);
     // A finished game in as the newest; the game in progress that started at
     // `finished` (when not 0) goes in the same transaction.
-    void saveFinishedGame(QObject *context, const QString &text, qint64 finished,
+    void saveFinishedGame(QObject *context, const StoredGame &game, qint64 finished,
                           Answer<FinishedGames::Saved> answer);
     struct Deleted
     {

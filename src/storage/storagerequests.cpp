@@ -38,11 +38,11 @@ void Storage::readFinishedGames(QObject *context, qint64 beforeId, int limit, bo
         std::move(answer));
 }
 
-void Storage::saveFinishedGame(QObject *context, const QString &text, qint64 finished,
+void Storage::saveFinishedGame(QObject *context, const StoredGame &game, qint64 finished,
                                Answer<FinishedGames::Saved> answer)
 {
     run(
-        context, [text, finished](HistoryDatabase &db) { return db.games().append(text, finished); },
+        context, [game, finished](HistoryDatabase &db) { return db.games().append(game, finished); },
         std::move(answer));
 }
 

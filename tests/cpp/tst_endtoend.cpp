@@ -1145,7 +1145,7 @@ private Q_SLOTS:
         QCOMPARE(record.winner, winner);
         QList<int> ranked;
         for (const auto &player : record.players)
-            ranked << player["score"].get<int>();
+            ranked << player.score;
         QCOMPARE(ranked, scores);
         HistoryDatabase db(Storage::defaultFolder() + u"/history.sqlite"_s, Storage::defaultFolder() + u"/preferences.ini"_s);
         bool ok = false;

@@ -675,12 +675,12 @@ private Q_SLOTS:
         QCOMPARE(qsizetype(record.players.size()), ranking.size());
         for (qsizetype i = 0; i < ranking.size(); ++i) {
             const auto &entry = record.players.at(i);
-            QCOMPARE(QString::fromStdString(entry.at("name").get<std::string>()), ranking.at(i));
+            QCOMPARE(entry.name, ranking.at(i));
             int playoffObjects = 0;
-            for (const auto &shot : entry.at("history"))
-                playoffObjects += shot.contains("isPlayoff") ? 1 : 0;
+            for (const RecordedShot &shot : entry.history)
+                playoffObjects += shot.isPlayoff ? 1 : 0;
             QCOMPARE(playoffObjects, storedPlayoffShots.at(i));
-            QCOMPARE(entry.at("shots").get<int>(), rounds + playoffObjects);
+            QCOMPARE(entry.shots, rounds + playoffObjects);
         }
         settle();
         QCOMPARE(PreferenceStore(m_store).getStringList(PrefKeys::lastPlayerNames), std::optional(names));

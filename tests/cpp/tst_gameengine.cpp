@@ -87,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(record.winner, u"Ann"_s);
         QCOMPARE(record.totalRounds, 1);
         QCOMPARE(record.durationSeconds, 0);
-        QCOMPARE(QString::fromStdString(record.players.at(0).at("history").dump()),
+        QCOMPARE(QString::fromStdString(record.toJson().at("players").at(0).at("history").dump()),
                  uR"([{"label":"L-4","points":-4,"shot":1}])"_s);
     }
 

@@ -81,6 +81,53 @@ private Q_SLOTS:
                             R"("players":[],"durationSeconds":61,"wonInPlayoff":false,"totalRounds":9})"));
     }
 
+    // A text as the game writes it comes back byte for byte; any readable text
+    // gives a record whose text reads back as the same record.
+    void roundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("asWritten");
+        QTest::newRow("two players, one hole")
+            << QByteArray(R"({"date":"05/03/2026 18:00","winner":"Anna","winnerScore":0,"winnerShots":1,"players":[)"
+                          R"({"name":"Anna","score":-4,"shots":1,"history":[{"label":"x","points":-4,"shot":1}]},)"
+                          R"({"name":"Ben","score":1,"shots":1,"history":[{"label":"y","points":1,"shot":1}]}],)"
+                          R"("durationSeconds":60,"wonInPlayoff":false,"totalRounds":1})")
+            << true;
+        QTest::newRow("won in a playoff")
+            << QByteArray("{\"date\":\"07/03/2026 18:05\",\"winner\":\"Zoë \\\"Q\\\"\",\"winnerScore\":-8,\"winnerShots\":3,\"players\":[{\"name\":\"Zoë \\\"Q\\\"\","
+                          R"("score":-8,"shots":3,"history":[{"label":"Green","points":-4,"shot":2},)"
+                          R"({"label":"Green","points":-4,"shot":1},{"label":"Water","points":2,"shot":3,"isPlayoff":true,"playoffShot":1}]},)"
+                          "{\"name\":\"🏌\\n\","
+                          R"("score":-8,"shots":3,"history":[{"label":"Hole in One","points":-8,"shot":2},)"
+                          R"({"label":"Fairway","points":0,"shot":1},{"label":"Water","points":2,"shot":3,"isPlayoff":true,"playoffShot":1}]}],)"
+                          R"("durationSeconds":0,"wonInPlayoff":true,"totalRounds":2})")
+            << true;
+        QTest::newRow("numbers as floats and beyond int")
+            << QByteArray(R"({"players":[],"winnerScore":-3.9,"totalRounds":-99999999999999999999,"durationSeconds":1e300})")
+            << false;
+        QTest::newRow("nulls and other keys")
+            << QByteArray(R"({"date":null,"winner":null,"players":[{"name":"x","odd":[1,{}]}],"wonInPlayoff":null,"extra":{}})")
+            << false;
+        QTest::newRow("odd player entries")
+            << QByteArray(R"({"players":[{},{"name":42,"score":"7","shots":2.5,"history":"x"},{"name":true,"score":1.5}]})")
+            << false;
+        QTest::newRow("odd shots")
+            << QByteArray(R"({"players":[{"name":"A","history":[1,null,{},{"label":5,"points":"3","shot":"2",)"
+                          R"("isPlayoff":"true","playoffShot":0},{"label":[],"points":1e300,"shot":-3.7,"isPlayoff":true},)"
+                          R"({"points":-8.5,"playoffShot":2}]}]})")
+            << false;
+    }
+    void roundTrip()
+    {
+        QFETCH(QByteArray, text);
+        const GameRecord record = GameRecord::fromText(QString::fromUtf8(text));
+        const QString written = record.toText();
+        QFETCH(bool, asWritten);
+        if (asWritten)
+            QCOMPARE(written.toUtf8(), text);
+        QVERIFY(GameRecord::fromText(written) == record);
+    }
+
     void toVariantMapForScreens()
     {
         const GameRecord record = GameRecord::fromText(QString::fromUtf8(

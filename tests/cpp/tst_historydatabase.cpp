@@ -33,8 +33,9 @@ QString game(const QString &winner, int padding = 0)
 {
     GameRecord record;
     record.winner = winner + QString(padding, u'p');
-    record.players = nlohmann::ordered_json::array({{{"name", winner.toStdString()}, {"score", -1}}});
-    return QString::fromStdString(record.toJson().dump());
+    nlohmann::ordered_json object = record.toJson();
+    object["players"] = nlohmann::ordered_json::array({{{"name", winner.toStdString()}, {"score", -1}}});
+    return QString::fromStdString(object.dump());
 }
 
 QByteArray readAll(const QString &path)
@@ -132,17 +133,17 @@ private Q_SLOTS:
         FinishedGames::Page first = db->games().newest(0, 3, true);
         QVERIFY(first.ok);
         QCOMPARE(first.readableCount, 4);
-        QCOMPARE(first.games.size(), 3);
-        QCOMPARE(first.games.at(0).record.winner, u"g4"_s);
-        QCOMPARE(first.games.at(2).record.winner, u"g2"_s);
+        QCOMPARE(first.rows.size(), 3);
+        QCOMPARE(first.rows.at(0).record.winner, u"g4"_s);
+        QCOMPARE(first.rows.at(2).record.winner, u"g2"_s);
         QVERIFY(!first.complete);
-        const FinishedGames::Page rest = db->games().newest(first.games.last().id, 3, false);
-        QCOMPARE(rest.games.size(), 1);
-        QCOMPARE(rest.games.at(0).record.winner, u"g1"_s);
+        const FinishedGames::Page rest = db->games().newest(first.rows.last().id, 3, false);
+        QCOMPARE(rest.rows.size(), 1);
+        QCOMPARE(rest.rows.at(0).record.winner, u"g1"_s);
         QVERIFY(rest.complete);
 
-        QVERIFY(db->games().remove(first.games.at(1).id)); // g3
-        QVERIFY(!db->games().remove(first.games.at(1).id));
+        QVERIFY(db->games().remove(first.rows.at(1).id)); // g3
+        QVERIFY(!db->games().remove(first.rows.at(1).id));
         QCOMPARE(db->games().texts(), (QStringList{texts.at(0), texts.at(1), texts.at(2), texts.at(3), texts.at(5)}));
         db.reset();
         QCOMPARE(openDb()->games().newest(0, 10, true).readableCount, 3);

@@ -1,4 +1,5 @@
 #include "application/historyformat.h"
+#include "domain/gamerecord.h"
 #include "domain/jsonvalue.h"
 #include "domain/playerlist.h"
 #include "l10n/translations.h"
@@ -154,7 +155,7 @@ private Q_SLOTS:
         // Stored: game shots newest first, then the playoff shots.
         std::rotate(history.begin(), history.begin() + 1, history.end());
         const QVariantMap detail = HistoryFormat::playerDetail(
-            {{"name", "<b>Ben</b>"}, {"score", 3}, {"shots", 10}, {"history", history}});
+            PlayerResult::fromJson({{"name", "<b>Ben</b>"}, {"score", 3}, {"shots", 10}, {"history", history}}));
         QCOMPARE(detail.value(u"name"_s).toString(), u"<b>Ben</b>"_s);
         QCOMPARE(detail.value(u"scoreText"_s).toString(), u"+3"_s);
         QCOMPARE(detail.value(u"rowCount"_s).toInt(), 10);
@@ -201,7 +202,7 @@ private Q_SLOTS:
         QFETCH(QString, tag);
         QFETCH(bool, playoff);
         QFETCH(QByteArray, entry);
-        const QVariantMap detail = HistoryFormat::playerDetail(Json::parse(entry.toStdString()));
+        const QVariantMap detail = HistoryFormat::playerDetail(PlayerResult::fromJson(Json::parse(entry.toStdString())));
         QCOMPARE(detail.value(u"name"_s).toString(), name);
         QCOMPARE(detail.value(u"scoreText"_s).toString(), scoreText);
         QFETCH(int, rows);

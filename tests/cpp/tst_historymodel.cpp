@@ -18,11 +18,12 @@ QString game(const QString &winner)
     GameRecord record;
     record.winner = winner;
     record.totalRounds = 2;
-    record.players = nlohmann::ordered_json::array(
+    nlohmann::ordered_json object = record.toJson();
+    object["players"] = nlohmann::ordered_json::array(
         {{{"name", winner.toStdString()}, {"score", -1}, {"shots", 2},
           {"history", {{{"label", "Green"}, {"points", -1}, {"shot", 2}}, {{"label", "Water"}, {"points", 2}, {"shot", 1}}}}},
          {{"name", "no shots"}, {"score", 1.5}}});
-    return QString::fromStdString(record.toJson().dump());
+    return QString::fromStdString(object.dump());
 }
 
 // Log lines with the thread that wrote them.
@@ -169,7 +170,7 @@ private Q_SLOTS:
         if (goneElsewhere) {
             const QString target = rows.at(row);
             m_storage->run([target](HistoryDatabase &db) {
-                for (const FinishedGames::StoredGame &stored : db.games().newest(0, 10, false).games)
+                for (const FinishedGames::Row &stored : db.games().newest(0, 10, false).rows)
                     if (stored.record.winner == target)
                         db.games().remove(stored.id);
             });

@@ -30,7 +30,7 @@ QString game(const QString &date, int rounds, bool wonInPlayoff, const QList<Lin
     record.date = date;
     record.totalRounds = rounds;
     record.wonInPlayoff = wonInPlayoff;
-    record.players = nlohmann::ordered_json::array();
+    nlohmann::ordered_json players = nlohmann::ordered_json::array();
     for (const Line &line : lines) {
         int score = 0;
         nlohmann::ordered_json history = nlohmann::ordered_json::array();
@@ -41,13 +41,15 @@ QString game(const QString &date, int rounds, bool wonInPlayoff, const QList<Lin
         for (int shot = int(line.playoff.size()); shot >= 1; --shot)
             history.push_back({{"label", "x"}, {"points", line.playoff.at(shot - 1)},
                                {"shot", int(line.points.size()) + shot}, {"isPlayoff", true}, {"playoffShot", shot}});
-        record.players.push_back({{"name", line.name.toStdString()}, {"score", score},
+        players.push_back({{"name", line.name.toStdString()}, {"score", score},
                                   {"shots", line.points.size() + line.playoff.size()}, {"history", history}});
     }
     record.winner = lines.first().name;
-    record.winnerScore = record.players.front()["score"].get<int>();
-    record.winnerShots = record.players.front()["shots"].get<int>();
-    return QString::fromStdString(record.toJson().dump());
+    record.winnerScore = players.front()["score"].get<int>();
+    record.winnerShots = players.front()["shots"].get<int>();
+    nlohmann::ordered_json object = record.toJson();
+    object["players"] = players;
+    return QString::fromStdString(object.dump());
 }
 
 QStringList someGames(int count, int from = 0)

@@ -222,7 +222,7 @@ private Q_SLOTS:
             const FinishedGames::Page page = db.games().newest(0, 10, true);
             QVERIFY(page.ok);
             QCOMPARE(page.readableCount, 2);
-            QCOMPARE(page.games.size(), 2);
+            QCOMPARE(page.rows.size(), 2);
             QCOMPARE(db.games().unreadableCount(), 1);
             QCOMPARE(totals(db), (QStringList{u"Anna 2 1 -4 2"_s, u"Ben 2 1 -1 2"_s}));
             QCOMPARE(db.statistics().playerGames(u"Ben"_s).size(), 2);

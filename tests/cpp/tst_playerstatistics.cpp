@@ -24,6 +24,7 @@ QString game(const QString &date, const QList<Entry> &entries, bool wonInPlayoff
     record.date = date;
     record.winner = QString::fromStdString(entries.first().name);
     record.wonInPlayoff = wonInPlayoff;
+    Json players = Json::array();
     for (const Entry &entry : entries) {
         int score = 0;
         Json history = Json::array();
@@ -34,12 +35,14 @@ QString game(const QString &date, const QList<Entry> &entries, bool wonInPlayoff
         for (int i = 0; i < entry.playoff.size(); ++i)
             history.push_back({{"label", "x"}, {"points", entry.playoff.at(i)}, {"shot", int(entry.shots.size()) + 1},
                                {"isPlayoff", true}, {"playoffShot", i + 1}});
-        record.players.push_back({{"name", entry.name}, {"score", score}, {"shots", entry.shots.size()},
+        players.push_back({{"name", entry.name}, {"score", score}, {"shots", entry.shots.size()},
                                   {"history", history}});
         record.totalRounds = int(entry.shots.size());
     }
-    record.winnerScore = record.players.at(0).at("score").get<int>();
-    return QString::fromStdString(record.toJson().dump());
+    record.winnerScore = players.at(0).at("score").get<int>();
+    Json object = record.toJson();
+    object["players"] = players;
+    return QString::fromStdString(object.dump());
 }
 
 } // namespace
@@ -109,8 +112,8 @@ private Q_SLOTS:
         QCOMPARE(db.games().unreadableCount(), unreadable);
         // A deleted game leaves the figures with it.
         const FinishedGames::Page page = db.games().newest(0, 100, false);
-        for (const FinishedGames::StoredGame &stored : page.games)
-            QVERIFY(db.games().remove(stored.id));
+        for (const FinishedGames::Row &row : page.rows)
+            QVERIFY(db.games().remove(row.id));
         QVERIFY(db.statistics().playerTotals(&ok).isEmpty());
     }
 
