@@ -11,9 +11,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString errorOf(bool done, const QString &error)
+// The error text of a part's call that reports one: empty when the call held.
+template <typename Call> QString failureOf(Call call)
 {
-    return done ? QString() : error;
+    QString error;
+    return call(&error) ? QString() : error;
 }
 
 } // namespace
@@ -72,8 +74,7 @@ void Storage::keepGameInProgress(QObject *context, const UnfinishedGame &game, A
     run(
         context,
         [key = game.key(), text = game.toText()](HistoryDatabase &db) {
-            QString error;
-            return errorOf(db.gameInProgress().save(key, text, &error), error);
+            return failureOf([&](QString *error) { return db.gameInProgress().save(key, text, error); });
         },
         std::move(answer));
 }
@@ -83,8 +84,7 @@ void Storage::reopenFinishedGame(QObject *context, const UnfinishedGame &game, A
     run(
         context,
         [key = game.key(), text = game.toText()](HistoryDatabase &db) {
-            QString error;
-            return errorOf(db.games().reopen(key, text, &error), error);
+            return failureOf([&](QString *error) { return db.games().reopen(key, text, error); });
         },
         std::move(answer));
 }
@@ -94,8 +94,7 @@ void Storage::forgetGameInProgress(QObject *context, qint64 started, Answer<QStr
     run(
         context,
         [started](HistoryDatabase &db) {
-            QString error;
-            return errorOf(db.gameInProgress().remove(started, &error), error);
+            return failureOf([&](QString *error) { return db.gameInProgress().remove(started, error); });
         },
         std::move(answer));
 }
