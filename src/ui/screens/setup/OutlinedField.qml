@@ -40,14 +40,16 @@ Item {
         onTextEdited: outlinedRoot.edited(input.text)
         Keys.onReturnPressed: outlinedRoot.entered()
         Keys.onEnterPressed: outlinedRoot.entered()
-        // A name longer than the field shows its start whenever the field is not being edited.
+        // A name longer than the field shows its start whenever the field is not
+        // being edited. The cursor goes to the start, not the view alone: the
+        // field brings its cursor back into view at every later relayout.
         onActiveFocusChanged: {
             if (activeFocus)
                 outlinedRoot.revealRequested();
             else
-                input.ensureVisible(0);
+                input.cursorPosition = 0;
         }
-        onTextChanged: if (!activeFocus) input.ensureVisible(0)
+        onTextChanged: if (!activeFocus) input.cursorPosition = 0
     }
     // The label sits inside while the field is empty and unfocused, on the border otherwise.
     Label {
