@@ -10,11 +10,10 @@
 
 using namespace Qt::StringLiterals;
 
-
-
 namespace {
 
 enum class Reading { NotInteger, BelowRange, InRange, AboveRange };
+
 // Classifies without overflowing: any number of digits is still an integer.
 Reading read(const QString &text, int *value = nullptr)
 {
